@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+// The running application: its data locations, platform and life.
+class Application {
+public:
+    // The player's writable data directory.
+    static std::string persistentDataPath();
+    // The packaged read-only assets folder's streaming part.
+    static std::string streamingAssetsPath();
+    // The packaged read-only assets folder.
+    static std::string assetsPath();
+    static RuntimePlatform platform();
+    static bool isFocused();
+    static bool isPaused();
+    // Ends the program after the current frame.
+    static void Quit();
+};
+
+}  // namespace engine

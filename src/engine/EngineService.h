@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "engine/Platform.h"
+
+namespace engine {
+
+// A per-engine subsystem that takes part in the frame. Each hook runs at its place in the frame
+// order (see Engine::RunFrame); services run in the order they were created.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    // Platform events of this frame, before any update.
+    virtual void OnInput(const std::vector<PlatformEvent>&) {}
+    // Tweens and clip animations advance here, after routines and before LateUpdate.
+    virtual void OnAnimate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
+    // After LateUpdate and the end-of-frame routines, before drawing.
+    virtual void OnEndOfFrame() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/Input.h"
+
+#include "engine/Engine.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+}
+
+void InputState::Apply(const PlatformEvent& e) {
+    using T = PlatformEvent::Type;
+    switch (e.type) {
+        case T::KeyDown:
+            if (!held_[size_t(e.key)]) down_[size_t(e.key)] = true;
+            held_[size_t(e.key)] = true;
+            ctrl_ = e.ctrl;
+            shift_ = e.shift;
+            break;
+        case T::KeyUp:
+            held_[size_t(e.key)] = false;
+            up_[size_t(e.key)] = true;
+            ctrl_ = e.ctrl;
+            shift_ = e.shift;
+            break;
+        case T::PointerDown: pointerHeld_ = true; pointer_ = e.position; break;
+        case T::PointerMove: pointer_ = e.position; break;
+        case T::PointerUp: pointerHeld_ = false; pointer_ = e.position; break;
+        case T::FocusLost:
+            held_.fill(false);
+            ctrl_ = shift_ = false;
+            break;
+        default: break;
+    }
+}
+
+bool Input::GetKey(Key k) { return Engine::Get().input().GetKey(k); }
+bool Input::GetKeyDown(Key k) { return Engine::Get().input().GetKeyDown(k); }
+bool Input::GetKeyUp(Key k) { return Engine::Get().input().GetKeyUp(k); }
+bool Input::ctrl() { return Engine::Get().input().ctrl(); }
+bool Input::shift() { return Engine::Get().input().shift(); }
+bool Input::GetMouseButton() { return Engine::Get().input().pointerHeld(); }
+Vector2 Input::pointerPosition() { return Screen::ScreenToWorld(Engine::Get().input().pointerPixels()); }
+
+DeviceOrientation Input::deviceOrientation() {
+    Vector2Int size = Engine::Get().platform().WindowSize();
+    return size.x > size.y ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace platform {
+
+namespace {
+// Reads the pixel size from a PNG header; false when the file is not a readable PNG.
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature, signature + 8, header)) return false;
+    auto be32 = [&](int at) {
+        return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]);
+    };
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0;
+}
+
+// Length in seconds of a PCM WAV file, from its header; 0 when unknown.
+float ReadWavLength(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[44];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    auto le32 = [&](int at) {
+        return unsigned(header[at]) | unsigned(header[at + 1]) << 8 | unsigned(header[at + 2]) << 16 |
+               unsigned(header[at + 3]) << 24;
+    };
+    unsigned byteRate = le32(28), dataSize = le32(40);
+    return byteRate ? float(dataSize) / float(byteRate) : 0;
+}
+}  // namespace
+
+engine::TexturePtr HeadlessRenderer::LoadTexture(const std::string& path) {
+    auto t = std::make_shared<engine::Texture>();
+    if (!ReadPngSize(path, t->width, t->height)) {
+        // JPEG and other pictures: the size is unknown here, the file must exist.
+        std::ifstream probe(path, std::ios::binary);
+        if (!probe) return nullptr;
+        t->width = t->height = 1;
+    }
+    t->name = path;
+    return t;
+}
+
+engine::TexturePtr HeadlessRenderer::CreateTexture(int width, int height, const std::vector<std::uint32_t>&) {
+    auto t = std::make_shared<engine::Texture>();
+    t->width = width;
+    t->height = height;
+    return t;
+}
+
+void HeadlessRenderer::BeginFrame(engine::Color) { current_.clear(); }
+
+void HeadlessRenderer::DrawTexture(const engine::Texture& texture, const engine::Rect&,
+                                   const engine::ScreenQuad& target, engine::Color tint) {
+    current_.push_back({DrawRecord::Kind::Texture, texture.name, target, tint});
+}
+
+void HeadlessRenderer::FillQuad(const engine::ScreenQuad& target, engine::Color color) {
+    current_.push_back({DrawRecord::Kind::Fill, {}, target, color});
+}
+
+void HeadlessRenderer::DrawText(const std::vector<engine::TextRun>& runs, const engine::TextStyle&,
+                                const engine::ScreenQuad& box) {
+    std::string text;
+    for (auto& r : runs) text += r.text;
+    current_.push_back({DrawRecord::Kind::Text, std::move(text), box, runs.empty() ? engine::Color{} : runs[0].color});
+}
+
+engine::Vector2 HeadlessRenderer::MeasureText(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
+                                              float) {
+    size_t chars = 0;
+    for (auto& r : runs)
+        for (unsigned char c : r.text)
+            if ((c & 0xC0) != 0x80) ++chars;
+    return {float(chars) * style.pixelSize * 0.55f, style.pixelSize * 1.2f};
+}
+
+void HeadlessRenderer::EndFrame() { std::swap(current_, last_); }
+
+engine::AudioClipPtr HeadlessAudio::LoadClip(const std::string& path) {
+    std::ifstream probe(path, std::ios::binary);
+    if (!probe) return nullptr;
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->path = path;
+    clip->length = ReadWavLength(path);
+    return clip;
+}
+
+int HeadlessAudio::Play(const engine::AudioClip& clip, float) {
+    played_.push_back({clip.path, now_});
+    voiceEnds_.push_back(now_ + clip.length);
+    return int(voiceEnds_.size()) - 1;
+}
+
+bool HeadlessAudio::IsPlaying(int voice) {
+    return voice >= 0 && size_t(voice) < voiceEnds_.size() && now_ < voiceEnds_[size_t(voice)];
+}
+
+void HeadlessAudio::Stop(int voice) {
+    if (voice >= 0 && size_t(voice) < voiceEnds_.size()) voiceEnds_[size_t(voice)] = now_;
+}
+
+HeadlessPlatform::HeadlessPlatform(engine::Vector2Int windowSize) : size_(windowSize) {}
+
+void HeadlessPlatform::PollEvents(std::vector<engine::PlatformEvent>& out) {
+    while (!queue_.empty()) {
+        out.push_back(queue_.front());
+        queue_.pop_front();
+    }
+}
+
+void HeadlessPlatform::SetWindowSize(engine::Vector2Int size) {
+    if (size == size_) return;
+    size_ = size;
+    engine::PlatformEvent e;
+    e.type = engine::PlatformEvent::Type::Resized;
+    e.size = size;
+    queue_.push_back(e);
+}
+
+void HeadlessPlatform::WaitUntil(double seconds) { now_ = std::max(now_, seconds); }
+
+}  // namespace platform
