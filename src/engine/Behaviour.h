@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Engine;
+class TemplateProperties;
 
 // Base of every component. Hooks are called by the engine in the fixed frame order.
 class Behaviour {
@@ -36,6 +37,9 @@ public:
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
+
+    // Takes the properties a template gives this component, before Awake.
+    virtual void Configure(const TemplateProperties&) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

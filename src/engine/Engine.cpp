@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ Engine::Engine(Platform& platform, EngineOptions options)
     random_.seed(seed);
     lastFrameStart_ = platform_.Seconds();
     nextFrameAt_ = lastFrameStart_;
+    Service<EventSystem>();
 }
 
 Engine::~Engine() {

@@ -42,6 +42,7 @@ public:
 class Canvas : public Behaviour {
 public:
     int sortingOrder = 0;
+    void Configure(const TemplateProperties& properties) override;
     void Awake() override;
 };
 
@@ -51,6 +52,7 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    void Configure(const TemplateProperties& properties) override;
 };
 
 // Clips its subtree to its rectangle.

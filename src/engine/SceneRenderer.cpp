@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Screen.h"
+#include "engine/TemplateProperties.h"
 
 namespace engine {
 
@@ -23,7 +24,15 @@ bool Drawable::HitTest(Vector2 world) const {
     return LocalBounds().Contains(transform().InverseTransformPoint(world));
 }
 
+void Canvas::Configure(const TemplateProperties& p) { sortingOrder = p.GetInt("sortingOrder", sortingOrder); }
+
 void Canvas::Awake() { transform().MakeRect(); }
+
+void CanvasGroup::Configure(const TemplateProperties& p) {
+    alpha = p.GetFloat("alpha", alpha);
+    interactable = p.GetBool("interactable", interactable);
+    blocksRaycasts = p.GetBool("blocksRaycasts", blocksRaycasts);
+}
 
 void SceneRenderer::UpdateCanvases() {
     Vector2 size = Screen::sizeUnits();

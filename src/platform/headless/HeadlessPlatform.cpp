@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/WavLength.h"
+
 namespace platform {
 
 namespace {
@@ -15,24 +17,12 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(signature, signature + 8, header)) return false;
     auto be32 = [&](int at) {
-        return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 | int(header[at + 3]);
+        return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
+               int(header[at + 3]);
     };
     width = be32(16);
     height = be32(20);
     return width > 0 && height > 0;
-}
-
-// Length in seconds of a PCM WAV file, from its header; 0 when unknown.
-float ReadWavLength(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char header[44];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
-    auto le32 = [&](int at) {
-        return unsigned(header[at]) | unsigned(header[at + 1]) << 8 | unsigned(header[at + 2]) << 16 |
-               unsigned(header[at + 3]) << 24;
-    };
-    unsigned byteRate = le32(28), dataSize = le32(40);
-    return byteRate ? float(dataSize) / float(byteRate) : 0;
 }
 }  // namespace
 
@@ -55,7 +45,9 @@ engine::TexturePtr HeadlessRenderer::CreateTexture(int width, int height, const 
     return t;
 }
 
-void HeadlessRenderer::BeginFrame(engine::Color) { current_.clear(); }
+void HeadlessRenderer::BeginFrame(engine::Color) {
+    current_.clear();
+}
 
 void HeadlessRenderer::DrawTexture(const engine::Texture& texture, const engine::Rect&,
                                    const engine::ScreenQuad& target, engine::Color tint) {
@@ -70,11 +62,12 @@ void HeadlessRenderer::DrawText(const std::vector<engine::TextRun>& runs, const 
                                 const engine::ScreenQuad& box) {
     std::string text;
     for (auto& r : runs) text += r.text;
-    current_.push_back({DrawRecord::Kind::Text, std::move(text), box, runs.empty() ? engine::Color{} : runs[0].color});
+    current_.push_back(
+        {DrawRecord::Kind::Text, std::move(text), box, runs.empty() ? engine::Color{} : runs[0].color});
 }
 
-engine::Vector2 HeadlessRenderer::MeasureText(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
-                                              float) {
+engine::Vector2 HeadlessRenderer::MeasureText(const std::vector<engine::TextRun>& runs,
+                                              const engine::TextStyle& style, float) {
     size_t chars = 0;
     for (auto& r : runs)
         for (unsigned char c : r.text)
@@ -82,7 +75,9 @@ engine::Vector2 HeadlessRenderer::MeasureText(const std::vector<engine::TextRun>
     return {float(chars) * style.pixelSize * 0.55f, style.pixelSize * 1.2f};
 }
 
-void HeadlessRenderer::EndFrame() { std::swap(current_, last_); }
+void HeadlessRenderer::EndFrame() {
+    std::swap(current_, last_);
+}
 
 engine::AudioClipPtr HeadlessAudio::LoadClip(const std::string& path) {
     std::ifstream probe(path, std::ios::binary);
@@ -125,6 +120,8 @@ void HeadlessPlatform::SetWindowSize(engine::Vector2Int size) {
     queue_.push_back(e);
 }
 
-void HeadlessPlatform::WaitUntil(double seconds) { now_ = std::max(now_, seconds); }
+void HeadlessPlatform::WaitUntil(double seconds) {
+    now_ = std::max(now_, seconds);
+}
 
 }  // namespace platform

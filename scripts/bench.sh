@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the benchmarks the issues name and prints their results.
+# Usage: scripts/bench.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+echo "== headless frame: 60 sprites, 20 labels, 10 buttons"
+"$build/tests/bench/frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== preference write + flush (full synchronous)"
+"$build/tests/engine_services/prefs_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== program, 600 headless frames"
+"$build/tests/bench/peak_rss" "$build/src/app/solitaire" --headless --frames 600 --data-dir "$data" 2>/dev/null

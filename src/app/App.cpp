@@ -1,0 +1,81 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/AppPaths.h"
+#include "app/Placeholder.h"
+#include "app/RotateKey.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options, const std::string& assets) {
+    if (options.headless)
+        return std::make_unique<platform::HeadlessPlatform>(
+            options.window.x > 0 ? options.window : engine::Vector2Int{720, 1280});
+    platform::SdlPlatformOptions sdl;
+    sdl.windowSize = options.window;
+    sdl.fontFolder = assets + "/Fonts";
+    if (!options.screenshot.empty() && !HasDisplay()) {
+        // Nothing to show the window on: draw off-screen so the screenshot can still be taken.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        sdl.softwareRender = true;
+        engine::Debug::Log("No display: drawing off-screen for the screenshot");
+    }
+    return platform::SdlPlatform::Create(sdl);
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+    namespace fs = std::filesystem;
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (!fs::is_directory(dataDir, ec)) {
+        std::fprintf(stderr, "solitaire: cannot create the data directory %s\n", dataDir.c_str());
+        return 1;
+    }
+    engine::Debug::SetLogFile((fs::path(dataDir) / "solitaire.log").string());
+
+    std::string assets =
+        options.assetsDir.empty() ? FindAssetsDirectory(ExecutableDirectory()) : options.assetsDir;
+    if (assets.empty() || !fs::is_directory(assets, ec)) {
+        engine::Debug::LogError("No assets folder found" + (assets.empty() ? "" : " at " + assets));
+        std::fprintf(stderr, "solitaire: no assets folder; give one with --assets DIR\n");
+        return 1;
+    }
+
+    std::unique_ptr<engine::Platform> platform = MakePlatform(options, assets);
+    if (!platform) {
+        std::fprintf(stderr, "solitaire: cannot open a window (see the log); --headless runs without one\n");
+        return 1;
+    }
+    engine::Debug::Log("Solitaire on " + platform->Name() + ", assets " + assets + ", data " + dataDir);
+
+    engine::EngineOptions engineOptions;
+    engineOptions.assetsPath = assets;
+    engineOptions.dataPath = dataDir;
+    engineOptions.seed = options.seed;
+    engine::Engine engine(*platform, engineOptions);
+    engine.Service<RotateKey>();
+    RegisterPlaceholderScenes(engine.scenes());
+    engine.scenes().LoadScene("LoadingScene");
+    engine.Run(options.frames);
+
+    if (!options.screenshot.empty() && !platform->renderer().SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "solitaire: cannot write the screenshot %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+constexpr std::int64_t kMaxWindowSide = 16384;
+
+// A whole number from 1 to max, digits only.
+template <class T>
+bool ParsePositive(const std::string& text, T max, T& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool ParseWindow(const std::string& text, engine::Vector2Int& out) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    std::int64_t w = 0, h = 0;
+    if (!ParsePositive(text.substr(0, x), kMaxWindowSide, w) ||
+        !ParsePositive(text.substr(x + 1), kMaxWindowSide, h))
+        return false;
+    out = {int(w), int(h)};
+    return true;
+}
+
+CommandLine Fail(std::string error) {
+    CommandLine result;
+    result.action = CommandLine::Action::Fail;
+    result.error = std::move(error);
+    return result;
+}
+}  // namespace
+
+std::string Usage() {
+    return "Usage: solitaire [options]\n"
+           "  --data-dir DIR     the player's data directory (default $XDG_DATA_HOME/solitaire\n"
+           "                     or ~/.local/share/solitaire)\n"
+           "  --assets DIR       the packaged assets folder (default: found beside the program)\n"
+           "  --headless         run without a window, sound or real time\n"
+           "  --frames N         quit after N frames\n"
+           "  --seed N           seed of the random numbers (N > 0)\n"
+           "  --window WxH       window size in pixels, e.g. 720x1280\n"
+           "  --screenshot FILE  write the last frame as a PNG when the program ends\n"
+           "  --help             show this text\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine result;
+    AppOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i], value;
+        bool inlineValue = false;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag.resize(eq);
+            inlineValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        auto noValue = [&] { return !inlineValue; };
+
+        if (flag == "--help" && noValue()) {
+            result.action = CommandLine::Action::Help;
+            return result;
+        } else if (flag == "--headless" && noValue()) {
+            o.headless = true;
+        } else if (flag == "--data-dir" || flag == "--assets" || flag == "--screenshot") {
+            if (!takeValue() || value.empty()) return Fail(flag + " needs a path");
+            (flag == "--data-dir" ? o.dataDir : flag == "--assets" ? o.assetsDir : o.screenshot) = value;
+        } else if (flag == "--frames") {
+            if (!takeValue() || !ParsePositive(value, std::numeric_limits<std::int64_t>::max(), o.frames))
+                return Fail("--frames needs a whole number above 0");
+        } else if (flag == "--seed") {
+            if (!takeValue() || !ParsePositive(value, std::numeric_limits<std::uint64_t>::max(), o.seed))
+                return Fail("--seed needs a whole number above 0");
+        } else if (flag == "--window") {
+            if (!takeValue() || !ParseWindow(value, o.window))
+                return Fail("--window needs a size WxH, each side from 1 to " +
+                            std::to_string(kMaxWindowSide));
+        } else {
+            return Fail("unknown argument '" + args[i] + "'");
+        }
+    }
+    if (o.headless && !o.screenshot.empty())
+        return Fail("--screenshot needs the window: the headless backend draws no pixels");
+    return result;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+// What the program was asked to do.
+struct AppOptions {
+    std::string dataDir;    // empty: the default data directory
+    std::string assetsDir;  // empty: found from the executable's folder
+    bool headless = false;
+    std::int64_t frames = 0;    // 0: until the window is closed
+    std::uint64_t seed = 0;     // 0: seeded from the clock
+    engine::Vector2Int window;  // 0 x 0: the backend's default
+    std::string screenshot;     // PNG written when the program ends
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Fail };
+    Action action = Action::Run;
+    AppOptions options;
+    std::string error;  // why the arguments were refused
+
+    // 2 for refused arguments, else 0.
+    int exitCode() const { return action == Action::Fail ? 2 : 0; }
+};
+
+// Reads the arguments after the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();

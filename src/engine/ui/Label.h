@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Graphics.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+// Draws text inside its rectangle, with colour markup (see ParseMarkup). Sizes are in world
+// units. The markup is parsed when the text changes, not per frame. Labels are not raycast
+// targets unless set so: a press on a label goes to what lies under it.
+class Label : public Drawable {
+  public:
+    Label() { raycastTarget = false; }
+
+    float fontSize = 30;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = false;
+    float lineSpacing = 1;
+    bool richText = true;
+    // Shrinks the text, down to minFontSize, until it fits the rectangle.
+    bool bestFit = false;
+    float minFontSize = 10;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    // The parsed runs, each in its markup colour or the label's colour.
+    const std::vector<TextRun>& runs();
+
+    // Size of the whole text at fontSize; the height wraps at the rectangle's width when wrap is on.
+    float preferredWidth();
+    float preferredHeight();
+    // The size drawn: fontSize, or with bestFit the largest size that fits (at least minFontSize).
+    float fittedFontSize();
+
+    void Configure(const TemplateProperties& properties) override;
+    void Draw(DrawContext& context) override;
+
+  private:
+    void Parse();
+    TextStyle Style(float size, float pixelsPerUnit) const;
+    Vector2 Measure(float size);  // world units
+
+    std::string text_;
+    bool parsed_ = false;
+    std::vector<TextRun> runs_;
+    std::vector<std::optional<Color>> runColors_;
+    // The best-fit size and what it was found for.
+    float fitted_ = 0;
+    bool fitValid_ = false;
+    Vector2 fitRect_;
+    float fitScale_ = 0, fitFontSize_ = 0, fitMin_ = 0;
+};
+
+}  // namespace engine

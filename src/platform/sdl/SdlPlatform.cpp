@@ -1,0 +1,120 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/Debug.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform {
+
+namespace {
+constexpr engine::Vector2Int kDefaultWindow{720, 1280};
+// Room left for the window's title bar when fitting it to the display.
+constexpr int kTitleBarAllowance = 48;
+
+// The default window shape, scaled down by one factor until it fits the usable display.
+engine::Vector2Int FittedWindowSize() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDefaultWindow;
+    float scale = std::min({1.0f, float(usable.w) / float(kDefaultWindow.x),
+                            float(usable.h - kTitleBarAllowance) / float(kDefaultWindow.y)});
+    scale = std::max(scale, 0.1f);
+    return {int(std::lround(float(kDefaultWindow.x) * scale)),
+            int(std::lround(float(kDefaultWindow.y) * scale))};
+}
+
+bool SoftwareRenderForced() {
+    const char* value = std::getenv("SOLITAIRE_SOFTWARE_RENDER");
+    return value && std::strcmp(value, "1") == 0;
+}
+}  // namespace
+
+SdlPlatform::SdlPlatform() : events_(std::make_unique<SdlEventTranslator>()) {}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options) {
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::Debug::LogError(std::string("Cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    p->started_ = true;
+    p->start_ = SDL_GetPerformanceCounter();
+    p->ticksPerSecond_ = double(SDL_GetPerformanceFrequency());
+    if (TTF_Init() != 0) engine::Debug::LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    engine::Vector2Int size = options.windowSize.x > 0 ? options.windowSize : FittedWindowSize();
+    p->window_ = SDL_CreateWindow("Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!p->window_) {
+        engine::Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    p->renderer_ =
+        SdlRenderer::Create(p->window_, options.softwareRender || SoftwareRenderForced(), options.fontFolder);
+    if (!p->renderer_) return nullptr;
+    p->audio_ = std::make_unique<SdlAudio>();
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    renderer_.reset();
+    audio_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (!started_) return;
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+engine::Renderer& SdlPlatform::renderer() {
+    return *renderer_;
+}
+engine::AudioDevice& SdlPlatform::audio() {
+    return *audio_;
+}
+
+void SdlPlatform::PollEvents(std::vector<engine::PlatformEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) events_->Translate(event, window_, WindowSize(), out);
+}
+
+engine::Vector2Int SdlPlatform::WindowSize() const {
+    return renderer_->OutputSize();
+}
+
+void SdlPlatform::SetWindowSize(engine::Vector2Int size) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    engine::Vector2Int output = WindowSize();
+    float density = w > 0 && output.x > 0 ? float(output.x) / float(w) : 1;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+    SDL_SetWindowSize(window_, int(std::lround(float(size.x) / density)),
+                      int(std::lround(float(size.y) / density)));
+}
+
+double SdlPlatform::Seconds() {
+    return double(SDL_GetPerformanceCounter() - start_) / ticksPerSecond_;
+}
+
+void SdlPlatform::WaitUntil(double seconds) {
+    // Sleep to about a millisecond before the moment, then spin the rest for accuracy.
+    constexpr double kSpin = 0.0015;
+    double remaining = seconds - Seconds();
+    if (remaining > kSpin) SDL_Delay(Uint32((remaining - kSpin) * 1000));
+    while (Seconds() < seconds) {
+    }
+}
+
+}  // namespace platform

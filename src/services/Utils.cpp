@@ -1,0 +1,82 @@
+#include "services/Utils.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <regex>
+
+#include "engine/Debug.h"
+#include "engine/Localization.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/WebRequest.h"
+#include "engine/ui/RawImage.h"
+
+namespace VantorGame {
+
+std::int32_t Utils::GetUnixTime() { return std::int32_t(engine::Clock::UnixSeconds()); }
+
+std::int32_t Utils::GetTimeStamp() {
+    return std::int32_t(engine::Clock::UtcNow().ToEpochSeconds() - engine::DateTime{1970, 1, 1}.ToEpochSeconds());
+}
+
+engine::DateTime Utils::TimeStampToDateTime(std::int64_t seconds) { return engine::Clock::ToLocal(seconds); }
+
+std::string Utils::FormatTime(int seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
+    return buf;
+}
+
+std::string Utils::FormatColorText(const std::string& text) {
+    static const std::regex colour(R"(\[.{6}\])");
+    static const std::regex reset(R"(\[-\])");
+    return std::regex_replace(std::regex_replace(text, colour, ""), reset, "");
+}
+
+std::string Utils::GetLocalizationValue(const std::string& key) {
+    std::string lower = key;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string value = FormatColorText(engine::Localization::Get(lower));
+    return value.empty() ? key : value;
+}
+
+int Utils::GetRandomInt(int max) {
+    if (max <= 0) return 0;
+    return int(engine::Engine::Get().random()() % std::uint64_t(max));
+}
+
+int Utils::ParserInt(const std::string& text, int fallback) {
+    int value = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    return ec == std::errc() && ptr == end && begin != end ? value : fallback;
+}
+
+bool Utils::IsVeryClose(engine::Vector3 a, engine::Vector3 b) { return (a - b).SqrLength() < 0.001f; }
+
+float Utils::GetScreenHeightSide() { return float(std::max(engine::Screen::width(), engine::Screen::height())); }
+
+float Utils::GetScreenWidthSide() { return float(std::min(engine::Screen::width(), engine::Screen::height())); }
+
+engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) {
+    co_await engine::Wait::Seconds(seconds);
+    if (callback) callback();
+}
+
+engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl) {
+    if (textureLocalUrl.find("file:///") == std::string::npos) textureLocalUrl = "file:///" + textureLocalUrl;
+    auto request = engine::WebRequest::Get(textureLocalUrl);
+    co_await engine::Wait::Until([request] { return request->isDone(); });
+    engine::Debug::Log(request->error());
+    if (!request->error().empty()) co_return;
+    std::string path = textureLocalUrl.substr(textureLocalUrl.find("file:///") + 7);
+    engine::TexturePtr texture = engine::Resources::LoadTextureFile(path);
+    if (engine::RawImage* target = image.get(); target && texture) target->texture = texture;
+}
+
+void Utils::DebugLog(const std::string& info) { engine::Debug::Log("[VantorGame] [debug:" + info + "]"); }
+
+}  // namespace VantorGame

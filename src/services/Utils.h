@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace VantorGame {
+
+// The framework's class-wide helpers: time stamps, time text, localized text, random numbers,
+// shuffling, closeness, screen sides, waiting, local texture loading, debug lines.
+class Utils {
+public:
+    static std::int32_t GetUnixTime();
+    static std::int32_t GetTimeStamp();
+    static engine::DateTime TimeStampToDateTime(std::int64_t seconds);
+    // "{0:D2}:{1:D2}" of minutes and seconds; minutes are not wrapped at 60.
+    static std::string FormatTime(int seconds);
+    static std::string GetLocalizationValue(const std::string& key);
+    static std::string FormatColorText(const std::string& text);
+    static int GetRandomInt(int max);
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        size_t n = list.size();
+        while (n > 1) {
+            size_t k = size_t(GetRandomInt(int(n)));
+            --n;
+            std::swap(list[k], list[n]);
+        }
+    }
+    static int ParserInt(const std::string& text, int fallback);
+    static bool IsVeryClose(engine::Vector3 a, engine::Vector3 b);
+    static float GetScreenHeightSide();
+    static float GetScreenWidthSide();
+    static engine::Routine DoWaitFor(float seconds, std::function<void()> callback);
+    static engine::Routine SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl);
+    static void DebugLog(const std::string& info);
+};
+
+}  // namespace VantorGame

@@ -1,0 +1,80 @@
+// Runs the built program end to end.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SolitaireProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) /
+               ("solitaire_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The program's exit code; its output is kept in output().
+    int Run(const std::string& arguments, const std::string& environment = "") {
+        std::string command = environment + " \"" SOLITAIRE_BINARY "\" --data-dir \"" +
+                              (dir_ / "data").string() + "\" " + arguments + " > \"" +
+                              (dir_ / "output.txt").string() + "\" 2>&1";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string output() const {
+        std::ifstream in(dir_ / "output.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SolitaireProgram, WritesTheLastFrameWithoutADisplay) {
+    fs::path shot = dir_ / "shot.png";
+    ASSERT_EQ(Run("--frames 120 --screenshot \"" + shot.string() + "\" --window 360x640",
+                  "SDL_VIDEODRIVER=dummy SOLITAIRE_SOFTWARE_RENDER=1"),
+              0)
+        << output();
+
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 360);
+    EXPECT_EQ(image->h, 640);
+    const auto* pixels = static_cast<const Uint32*>(image->pixels);
+    const int perRow = image->pitch / 4;
+    bool varied = false;
+    for (int y = 0; y < image->h && !varied; ++y)
+        for (int x = 0; x < image->w && !varied; ++x) varied = pixels[y * perRow + x] != pixels[0];
+    SDL_FreeSurface(image);
+    EXPECT_TRUE(varied) << "the screenshot is one flat colour";
+}
+
+TEST_F(SolitaireProgram, RunsHeadlessForTheGivenFrames) {
+    EXPECT_EQ(Run("--headless --frames 600"), 0) << output();
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "solitaire.log"));
+}
+
+TEST_F(SolitaireProgram, RefusesABadArgumentWithTheUsage) {
+    EXPECT_EQ(Run("--frames zero"), 2);
+    EXPECT_NE(output().find("--frames needs a whole number"), std::string::npos) << output();
+    EXPECT_NE(output().find("Usage: solitaire"), std::string::npos) << output();
+}
+
+}  // namespace
