@@ -1,7 +1,10 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/Animator.h"
+#include "engine/ClipAnimation.h"
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/TweenAnimation.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ ComponentRegistry::ComponentRegistry() {
     RegisterType<Canvas>("Canvas");
     RegisterType<CanvasGroup>("CanvasGroup");
     RegisterType<RectMask>("RectMask");
+    RegisterType<TweenAnimation>("TweenAnimation");
+    RegisterType<ClipAnimation>("ClipAnimation");
+    RegisterType<Animator>("Animator");
     for (const UiComponentType& type : UiComponentTypes()) Register(type.name, type.add);
 }
 
