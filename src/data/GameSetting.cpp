@@ -1,5 +1,7 @@
 #include "data/GameSetting.h"
 
+#include <variant>
+
 #include "data/SoundManager.h"
 #include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
@@ -11,48 +13,54 @@ void GameSetting::Awake() {
     Load();
 }
 
+namespace {
+// Every stored field, in the order Save writes them; each key is the field's name.
+struct IntKey {
+    const char* key;
+    int GameSetting::*field;
+    int fallback;
+};
+struct TextKey {
+    const char* key;
+    std::string GameSetting::*field;
+    const char* fallback;
+};
+using Field = std::variant<IntKey, TextKey>;
+const Field kFields[] = {
+    IntKey{"hint", &GameSetting::hint, 1},
+    IntKey{"sound", &GameSetting::sound, 1},
+    IntKey{"cardMode", &GameSetting::cardMode, 1},
+    IntKey{"timeMoves", &GameSetting::timeMoves, 1},
+    IntKey{"leftHanded", &GameSetting::leftHanded, 0},
+    IntKey{"scoring", &GameSetting::scoring, 1},
+    TextKey{"backdrop", &GameSetting::backdrop, "BG01"},
+    TextKey{"cardback", &GameSetting::cardback, "Card-Back-BG-01"},
+    IntKey{"style", &GameSetting::style, 0},
+    IntKey{"googleSigned", &GameSetting::googleSigned, 0},
+    IntKey{"notify", &GameSetting::notify, 1},
+    IntKey{"rateNotice", &GameSetting::rateNotice, 1},
+    IntKey{"newCardbackNotice", &GameSetting::newCardbackNotice, 1},
+    IntKey{"firstPlay", &GameSetting::firstPlay, 1},
+    TextKey{"lastDailyNotice", &GameSetting::lastDailyNotice, ""},
+    TextKey{"language", &GameSetting::language, ""},
+    IntKey{"inviteNotice", &GameSetting::inviteNotice, 1},
+    IntKey{"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, 1},
+    IntKey{"orientation", &GameSetting::orientation, 2},
+};
+}  // namespace
+
 void GameSetting::Load() {
-    hint = PlayerPrefs::GetInt("hint", 1);
-    sound = PlayerPrefs::GetInt("sound", 1);
-    cardMode = PlayerPrefs::GetInt("cardMode", 1);
-    timeMoves = PlayerPrefs::GetInt("timeMoves", 1);
-    leftHanded = PlayerPrefs::GetInt("leftHanded", 0);
-    scoring = PlayerPrefs::GetInt("scoring", 1);
-    backdrop = PlayerPrefs::GetString("backdrop", "BG01");
-    cardback = PlayerPrefs::GetString("cardback", "Card-Back-BG-01");
-    style = PlayerPrefs::GetInt("style", 0);
-    googleSigned = PlayerPrefs::GetInt("googleSigned", 0);
-    notify = PlayerPrefs::GetInt("notify", 1);
-    rateNotice = PlayerPrefs::GetInt("rateNotice", 1);
-    newCardbackNotice = PlayerPrefs::GetInt("newCardbackNotice", 1);
-    newInviteCardbackNotice = PlayerPrefs::GetInt("newInviteCardbackNotice", 1);
-    firstPlay = PlayerPrefs::GetInt("firstPlay", 1);
-    lastDailyNotice = PlayerPrefs::GetString("lastDailyNotice", "");
-    language = PlayerPrefs::GetString("language", "");
-    inviteNotice = PlayerPrefs::GetInt("inviteNotice", 1);
-    orientation = PlayerPrefs::GetInt("orientation", 2);
+    for (const Field& f : kFields) {
+        if (auto* i = std::get_if<IntKey>(&f)) this->*(i->field) = PlayerPrefs::GetInt(i->key, i->fallback);
+        if (auto* t = std::get_if<TextKey>(&f)) this->*(t->field) = PlayerPrefs::GetString(t->key, t->fallback);
+    }
 }
 
 void GameSetting::Save() {
-    PlayerPrefs::SetInt("hint", hint);
-    PlayerPrefs::SetInt("sound", sound);
-    PlayerPrefs::SetInt("cardMode", cardMode);
-    PlayerPrefs::SetInt("timeMoves", timeMoves);
-    PlayerPrefs::SetInt("leftHanded", leftHanded);
-    PlayerPrefs::SetInt("scoring", scoring);
-    PlayerPrefs::SetString("backdrop", backdrop);
-    PlayerPrefs::SetString("cardback", cardback);
-    PlayerPrefs::SetInt("style", style);
-    PlayerPrefs::SetInt("googleSigned", googleSigned);
-    PlayerPrefs::SetInt("notify", notify);
-    PlayerPrefs::SetInt("rateNotice", rateNotice);
-    PlayerPrefs::SetInt("newCardbackNotice", newCardbackNotice);
-    PlayerPrefs::SetInt("firstPlay", firstPlay);
-    PlayerPrefs::SetString("lastDailyNotice", lastDailyNotice);
-    PlayerPrefs::SetString("language", language);
-    PlayerPrefs::SetInt("inviteNotice", inviteNotice);
-    PlayerPrefs::SetInt("newInviteCardbackNotice", newInviteCardbackNotice);
-    PlayerPrefs::SetInt("orientation", orientation);
+    for (const Field& f : kFields) {
+        if (auto* i = std::get_if<IntKey>(&f)) PlayerPrefs::SetInt(i->key, this->*(i->field));
+        if (auto* t = std::get_if<TextKey>(&f)) PlayerPrefs::SetString(t->key, this->*(t->field));
+    }
     PlayerPrefs::Save();
 }
 

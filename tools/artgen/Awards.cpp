@@ -15,19 +15,6 @@ namespace p = palette;
 constexpr double kPi = std::numbers::pi;
 const std::string kCommon = "UI/Common";
 
-void Fill(cairo_t* cr, Rgb c, double alpha = 1) {
-    SetColor(cr, c, alpha);
-    cairo_fill(cr);
-}
-
-void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
-    SetColor(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 struct Metal {
     Rgb light, mid, deep;
 };

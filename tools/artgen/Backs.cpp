@@ -28,15 +28,11 @@ struct Colours {
 
 using Pattern = void (*)(cairo_t*, const Colours&);
 
-void Stroke(cairo_t* cr, Rgb c, double alpha, double width) {
+// Pattern lines keep butt caps so they meet the field edges cleanly.
+void StrokePattern(cairo_t* cr, Rgb c, double alpha, double width) {
     SetColor(cr, c, alpha);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
-}
-
-void Fill(cairo_t* cr, Rgb c, double alpha) {
-    SetColor(cr, c, alpha);
-    cairo_fill(cr);
 }
 
 void Lattice(cairo_t* cr, const Colours& c) {
@@ -46,7 +42,7 @@ void Lattice(cairo_t* cr, const Colours& c) {
         cairo_move_to(cr, d, kFieldH);
         cairo_line_to(cr, d + kFieldH, 0);
     }
-    Stroke(cr, c.ink, 0.28, 1.1);
+    StrokePattern(cr, c.ink, 0.28, 1.1);
     for (double y = 0; y <= kFieldH + 9; y += 9)
         for (double x = std::fmod(y / 9, 2) == 0 ? 0 : 4.5; x <= kFieldW + 9; x += 9) {
             cairo_move_to(cr, x, y - 2.2);
@@ -62,7 +58,7 @@ void Frames(cairo_t* cr, const Colours& c) {
     for (int i = 0; i < 9; ++i) {
         const double inset = 3 + i * 4.6;
         RoundedRect(cr, inset, inset, kFieldW - 2 * inset, kFieldH - 2 * inset, 5);
-        Stroke(cr, c.ink, i % 2 == 0 ? 0.45 : 0.2, i % 2 == 0 ? 1.4 : 0.8);
+        StrokePattern(cr, c.ink, i % 2 == 0 ? 0.45 : 0.2, i % 2 == 0 ? 1.4 : 0.8);
     }
 }
 
@@ -87,7 +83,7 @@ void Waves(cairo_t* cr, const Colours& c) {
         cairo_move_to(cr, 0, y);
         for (double x = 0; x <= kFieldW; x += 1) cairo_line_to(cr, x, y + 2.2 * std::sin(x / kFieldW * 4 * kPi));
     }
-    Stroke(cr, c.ink, 0.4, 1.4);
+    StrokePattern(cr, c.ink, 0.4, 1.4);
 }
 
 void Sunburst(cairo_t* cr, const Colours& c) {
@@ -112,10 +108,10 @@ void Scallops(cairo_t* cr, const Colours& c) {
             Circle(cr, x, y, r);
             SetColor(cr, row % 2 == 0 ? c.deep : Mix(c.deep, c.light, 0.5));
             cairo_fill_preserve(cr);
-            Stroke(cr, c.ink, 0.85, 0.8);
+            StrokePattern(cr, c.ink, 0.85, 0.8);
             for (double k : {0.66, 0.33}) {
                 cairo_arc(cr, x, y, r * k, kPi, 2 * kPi);
-                Stroke(cr, c.ink, 0.5, 0.6);
+                StrokePattern(cr, c.ink, 0.5, 0.6);
             }
         }
 }
@@ -125,7 +121,7 @@ void Rosettes(cairo_t* cr, const Colours& c) {
     int row = 0;
     for (double y = 0; y < kFieldH + r; y += r * 0.866, ++row)
         for (double x = row % 2 == 0 ? 0 : r / 2; x < kFieldW + r; x += r) Circle(cr, x, y, r / 2);
-    Stroke(cr, c.ink, 0.45, 0.9);
+    StrokePattern(cr, c.ink, 0.45, 0.9);
 }
 
 void Honeycomb(cairo_t* cr, const Colours& c) {
@@ -141,7 +137,7 @@ void Honeycomb(cairo_t* cr, const Colours& c) {
             }
             cairo_close_path(cr);
         }
-    Stroke(cr, c.ink, 0.4, 1.0);
+    StrokePattern(cr, c.ink, 0.4, 1.0);
 }
 
 void Tartan(cairo_t* cr, const Colours& c) {
@@ -157,7 +153,7 @@ void Tartan(cairo_t* cr, const Colours& c) {
         cairo_move_to(cr, 0, x);
         cairo_line_to(cr, kFieldW, x);
     }
-    Stroke(cr, c.ink, 0.6, 0.8);
+    StrokePattern(cr, c.ink, 0.6, 0.8);
 }
 
 void Checks(cairo_t* cr, const Colours& c) {
@@ -178,9 +174,9 @@ void Medallion(cairo_t* cr, const Colours& c, Emblem emblem) {
     SetVertical(cr, kCy - 20, Lighter(c.deep, 0.15), kCy + 20, Darker(c.deep, 0.25));
     cairo_fill(cr);
     Circle(cr, kCx, kCy, 17.5);
-    Stroke(cr, c.ink, 0.9, 1.4);
+    StrokePattern(cr, c.ink, 0.9, 1.4);
     Circle(cr, kCx, kCy, 20);
-    Stroke(cr, c.ink, 0.6, 0.8);
+    StrokePattern(cr, c.ink, 0.6, 0.8);
     switch (emblem) {
         case Emblem::Spade: PipPath(cr, Suit::Spades, kCx, kCy, 20); break;
         case Emblem::Heart: PipPath(cr, Suit::Hearts, kCx, kCy + 0.5, 19); break;

@@ -66,11 +66,6 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     Circle(cr, 0, 0, 1);
 }
 
-void Fill(cairo_t* cr, Rgb c, double alpha = 1) {
-    SetColor(cr, c, alpha);
-    cairo_fill(cr);
-}
-
 void Outline(cairo_t* cr, Rgb c, double width) {
     SetColor(cr, c);
     cairo_set_line_width(cr, width);

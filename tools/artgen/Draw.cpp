@@ -15,6 +15,19 @@ Rgb Darker(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
 
 void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+void Fill(cairo_t* cr, Rgb c, double alpha) {
+    SetColor(cr, c, alpha);
+    cairo_fill(cr);
+}
+
+void Stroke(cairo_t* cr, Rgb c, double width, double alpha) {
+    SetColor(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     const double pi = std::numbers::pi;

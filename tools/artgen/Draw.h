@@ -22,6 +22,9 @@ Rgb Lighter(Rgb c, double t);
 Rgb Darker(Rgb c, double t);
 
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Fills, or strokes with round caps and joins, the current path in one colour.
+void Fill(cairo_t* cr, Rgb c, double alpha = 1.0);
+void Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Circle(cairo_t* cr, double cx, double cy, double r);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
