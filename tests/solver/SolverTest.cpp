@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Endgame.h"
+#include "solver/Solver.h"
+
+namespace solver {
+namespace {
+
+using testing::Endgame;
+
+constexpr Limits noLimit{};
+
+bool Replays(const Position& start, const SolveResult& result, DrawMode mode) {
+    const auto end = Replay(start, result.moves, mode);
+    return end && IsWon(*end);
+}
+
+TEST(SolverTest, WinsAnEndgameThatNeedsTableauWork) {
+    // The queen of hearts covers the jack of spades, which covers the queen of spades.
+    const Position start = Endgame({"QS / JS QH", "KS", "KH", "JH"}, {});
+    Solver solver;
+    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+        const SolveResult result = solver.Solve(start, mode, noLimit);
+        ASSERT_EQ(result.outcome, Outcome::Won);
+        EXPECT_TRUE(Replays(start, result, mode));
+    }
+}
+
+// Only spades are out and every column is taken: no spade can lie on another, and the kings on
+// the foundations find no empty column to come down to.
+TEST(SolverTest, ProvesABuriedAceLost) {
+    const Position start = Endgame({"AS / 2S", "3S", "4S", "5S", "6S", "7S", "8S"}, {"9S", "TS", "JS", "QS", "KS"});
+    Solver solver;
+    EXPECT_EQ(solver.Solve(start, DrawMode::One, noLimit).outcome, Outcome::Lost);
+}
+
+TEST(SolverTest, DrawThreeReachesOnlyEveryThirdCard) {
+    // Pass after pass, draw three shows only the three of spades; draw one reaches the ace.
+    const Position start = Endgame({"4S", "5S", "6S", "7S", "8S", "9S", "KS QS JS TS"}, {"AS", "2S", "3S"});
+    Solver solver;
+    EXPECT_EQ(solver.Solve(start, DrawMode::Three, noLimit).outcome, Outcome::Lost);
+    const SolveResult drawOne = solver.Solve(start, DrawMode::One, noLimit);
+    ASSERT_EQ(drawOne.outcome, Outcome::Won);
+    EXPECT_TRUE(Replays(start, drawOne, DrawMode::One));
+}
+
+TEST(SolverTest, WinningLinesOfDealsReplayThroughStockCycles) {
+    Solver solver;
+    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+        bool recycled = false;
+        for (const std::uint64_t seed : {1, 2, 3, 10, 13}) {
+            const Position start = StartPosition(RandomDeal(seed));
+            const SolveResult result = solver.Solve(start, mode, {200'000, 0});
+            ASSERT_EQ(result.outcome, Outcome::Won) << seed;
+            EXPECT_TRUE(Replays(start, result, mode)) << seed;
+            recycled = recycled || std::any_of(result.moves.begin(), result.moves.end(), [](Move move) { return move.kind == MoveKind::Recycle; });
+        }
+        EXPECT_TRUE(recycled) << DrawCount(mode);
+    }
+}
+
+TEST(SolverTest, StateBudgetAnswersUnknown) {
+    Solver solver;
+    const SolveResult result = solver.Solve(StartPosition(RandomDeal(4)), DrawMode::One, {50, 0});
+    EXPECT_EQ(result.outcome, Outcome::Unknown);
+    EXPECT_TRUE(result.moves.empty());
+}
+
+TEST(SolverTest, RefusesInvalidPositions) {
+    Position start = Endgame({"KS"}, {});
+    start.stock.push_back(*ParseCard("KS"));
+    Solver solver;
+    EXPECT_THROW(solver.Solve(start, DrawMode::One, noLimit), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace solver

@@ -1,0 +1,11 @@
+#pragma once
+#include <vector>
+#include <string>
+
+namespace dealgen {
+
+// Each command takes its arguments after the command name and returns the exit status.
+int RunSolve(const std::vector<std::string>& arguments);
+int RunBench(const std::vector<std::string>& arguments);
+
+}  // namespace dealgen

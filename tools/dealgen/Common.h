@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "solver/Deal.h"
+#include "solver/Solver.h"
+
+namespace dealgen {
+
+// Options every solving command shares: --draw 1|3, --max-seconds, --max-states, --threads.
+struct SolveSettings {
+    solver::DrawMode mode = solver::DrawMode::One;
+    solver::Limits limits;
+    unsigned threads = 1;
+};
+inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "threads"};
+SolveSettings ReadSolveSettings(const Options& options);
+
+struct NamedDeal {
+    std::string name;  // seed number or file line number
+    solver::Deal deal;
+};
+
+// Deals of --file (one deal line a line; blank lines and lines starting with '#' skipped),
+// or of seeds --seed (default 1) onwards, --deals of them (default 1).
+std::vector<NamedDeal> LoadDeals(const Options& options);
+
+// Throws std::invalid_argument naming the first option not in `known`.
+void RefuseUnknown(const Options& options, const std::set<std::string>& known);
+
+}  // namespace dealgen

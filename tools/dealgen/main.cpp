@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+void PrintUsage() {
+    std::fputs(
+        "usage: dealgen <command> [options]\n"
+        "  solve     --file F | --seed S [--deals N]   [--moves]\n"
+        "  bench     --deals N --seed S\n"
+        "solving options: --draw 1|3 (1), --max-seconds X (10), --max-states N, --threads T (all cores)\n",
+        stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage();
+        return 2;
+    }
+    const std::string command = argv[1];
+    const std::vector<std::string> arguments(argv + 2, argv + argc);
+    try {
+        if (command == "solve") return dealgen::RunSolve(arguments);
+        if (command == "bench") return dealgen::RunBench(arguments);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dealgen %s: %s\n", command.c_str(), error.what());
+        return 1;
+    }
+    PrintUsage();
+    return 2;
+}

@@ -1,0 +1,416 @@
+#include "solver/SearchState.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "solver/Random.h"
+
+namespace solver::detail {
+
+namespace {
+
+struct Keys {
+    std::uint64_t up[columnCapacity][deckSize];  // face-up card at a depth of any column
+    std::uint64_t down[deckSize];                // face-down card (it never moves)
+    std::uint64_t home[deckSize];
+    std::uint64_t waste[deckSize + 1];
+    std::uint64_t cover[deckSize];
+    std::uint64_t empty;
+
+    Keys() {
+        Random random(0x4B4C4F4E44494B45ULL);
+        for (auto& row : up) {
+            for (auto& key : row) key = random.Next();
+        }
+        for (auto& key : down) key = random.Next();
+        for (auto& key : home) key = random.Next();
+        for (auto& key : waste) key = random.Next();
+        for (auto& key : cover) key = random.Next();
+        empty = random.Next();
+    }
+};
+
+const Keys& keys() {
+    static const Keys table;
+    return table;
+}
+
+
+bool IsPlacing(ActionKind kind) {
+    return kind == ActionKind::TalonToColumn || kind == ActionKind::ColumnToColumn || kind == ActionKind::FoundationToColumn;
+}
+
+// The SplitMix64 finaliser: a column's linear key is scrambled before the columns are combined,
+// so that swapping cards between columns cannot give the same key.
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+constexpr std::uint64_t Bit(int index) { return std::uint64_t{1} << index; }
+
+// Insertion sort, higher score first; lists are short.
+void SortByScore(ActionList& list) {
+    for (int i = 1; i < list.size; ++i) {
+        const Action action = list.items[static_cast<std::size_t>(i)];
+        int j = i;
+        while (j > 0 && list.items[static_cast<std::size_t>(j - 1)].score < action.score) {
+            list.items[static_cast<std::size_t>(j)] = list.items[static_cast<std::size_t>(j - 1)];
+            --j;
+        }
+        list.items[static_cast<std::size_t>(j)] = action;
+    }
+}
+
+}  // namespace
+
+SearchState::SearchState(const Position& position, DrawMode mode) : draw_(static_cast<std::uint8_t>(DrawCount(mode))) {
+    if (!IsValid(position)) throw std::invalid_argument("invalid position");
+    const Keys& k = keys();
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& column = position.columns[i];
+        if (column.cards.size() + rankCount > columnCapacity) throw std::invalid_argument("column too tall");
+        Pile& pile = columns_[i];
+        pile.size = static_cast<std::uint8_t>(column.cards.size());
+        pile.hidden = static_cast<std::uint8_t>(column.faceDown);
+        for (std::size_t j = 0; j < column.cards.size(); ++j) {
+            const Card card = column.cards[j];
+            pile.cards[j] = card;
+            pile.hash ^= static_cast<int>(j) < column.faceDown ? k.down[card] : k.up[j][card];
+        }
+    }
+    for (std::size_t suit = 0; suit < found_.size(); ++suit) {
+        found_[suit] = static_cast<std::uint8_t>(position.foundations[suit]);
+        for (int rank = 1; rank <= position.foundations[suit]; ++rank) hash_ ^= k.home[MakeCard(static_cast<Suit>(suit), rank)];
+        home_ = static_cast<std::uint8_t>(home_ + position.foundations[suit]);
+    }
+    for (const Card card : position.waste) talon_[talonSize_++] = card;
+    for (const Card card : position.stock) talon_[talonSize_++] = card;
+    waste_ = static_cast<std::uint8_t>(position.waste.size());
+}
+
+std::uint64_t SearchState::KeyOf(int waste, bool withClauses) const {
+    // Columns are keyed by their contents alone, so their order does not matter.
+    std::uint64_t key = draw_ == 1 ? hash_ : hash_ ^ keys().waste[waste];
+    for (const Pile& pile : columns_) key ^= Mix(pile.hash);
+    if (withClauses && pending_.cover != noCard) key ^= keys().cover[pending_.cover];
+    if (withClauses && pending_.empty) key ^= keys().empty;
+    return key | 1;
+}
+
+bool SearchState::AllFaceUp() const {
+    return std::all_of(columns_.begin(), columns_.end(), [](const Pile& pile) { return pile.hidden == 0; });
+}
+
+// A card may go home for good when no card that could still want to lie on it, nor any card that
+// could want to lie on those, is left outside the foundations.
+bool SearchState::IsSafeHome(Card card) const {
+    const int rank = RankOf(card);
+    if (rank <= 2) return true;
+    const int suit = SuitIndex(card);
+    const bool red = IsRed(card);
+    const int twin = 3 - suit;  // clubs and spades, diamonds and hearts
+    const int opposite1 = red ? 0 : 1;
+    const int opposite2 = red ? 3 : 2;
+    return found_[static_cast<std::size_t>(opposite1)] >= rank - 1 && found_[static_cast<std::size_t>(opposite2)] >= rank - 1 &&
+           found_[static_cast<std::size_t>(twin)] >= rank - 2;
+}
+
+bool SearchState::IsColumnTop(Card card) const {
+    return std::any_of(columns_.begin(), columns_.end(), [card](const Pile& pile) { return pile.size > 0 && pile.Top() == card; });
+}
+
+std::uint64_t SearchState::ReachableTalon() const {
+    const int n = talonSize_;
+    if (n == 0) return 0;
+    if (draw_ == 1) return n == 64 ? ~std::uint64_t{0} : Bit(n) - 1;
+    std::uint64_t mask = waste_ > 0 ? Bit(waste_ - 1) : 0;
+    for (int w = waste_; w < n;) {
+        w = std::min(w + draw_, n);
+        mask |= Bit(w - 1);
+    }
+    if (n >= 2) {  // after a recycle, which needs two waste cards
+        for (int w = 0; w < n;) {
+            w = std::min(w + draw_, n);
+            mask |= Bit(w - 1);
+        }
+    }
+    return mask;
+}
+
+int SearchState::FirstEmptyColumn() const {
+    for (int i = 0; i < columnCount; ++i) {
+        if (columns_[static_cast<std::size_t>(i)].size == 0) return i;
+    }
+    return -1;
+}
+
+void SearchState::Generate(ActionList& list) const {
+    list.size = 0;
+    const auto add = [&list](ActionKind kind, int from, int to, int start, int score) {
+        list.items[static_cast<std::size_t>(list.size++)] = {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                                                             static_cast<std::uint8_t>(start), static_cast<std::int8_t>(score)};
+    };
+    const int empty = FirstEmptyColumn();
+    // Calls put(column) for each column that takes `card`, skipping `source`; a king takes the
+    // first empty column only, the others being alike.
+    const auto forEachTarget = [&](Card card, int source, auto put) {
+        if (RankOf(card) == rankCount) {
+            if (empty >= 0) put(empty);
+            return;
+        }
+        for (int j = 0; j < columnCount; ++j) {
+            const Pile& pile = columns_[static_cast<std::size_t>(j)];
+            if (j != source && pile.size > 0 && FitsOn(card, pile.Top())) put(j);
+        }
+    };
+
+    // With a clause pending, only actions that can meet it: placing on the card to cover (or in an
+    // empty column), or changing the foundations.
+    int coverColumn = -1;
+    for (int i = 0; i < columnCount && pending_.cover != noCard; ++i) {
+        if (columns_[static_cast<std::size_t>(i)].size > 0 && columns_[static_cast<std::size_t>(i)].Top() == pending_.cover) coverColumn = i;
+    }
+    const bool anyTarget = pending_ == Clause{};
+    const auto targetAllowed = [&](int column) {
+        return anyTarget || column == coverColumn || (pending_.empty && columns_[static_cast<std::size_t>(column)].size == 0);
+    };
+    const auto addPlacing = [&](ActionKind kind, int from, int to, int start, int score) {
+        if (targetAllowed(to)) add(kind, from, to, start, score);
+    };
+
+    for (std::uint64_t mask = ReachableTalon(); mask != 0; mask &= mask - 1) {
+        const int index = std::countr_zero(mask);
+        const Card card = talon_[static_cast<std::size_t>(index)];
+        if (FitsFoundation(card)) add(ActionKind::TalonToFoundation, index, 0, 0, 80);
+        forEachTarget(card, -1, [&](int j) { addPlacing(ActionKind::TalonToColumn, index, j, 0, RankOf(card) == rankCount ? 40 : 60); });
+    }
+
+    for (int i = 0; i < columnCount; ++i) {
+        const Pile& pile = columns_[static_cast<std::size_t>(i)];
+        if (pile.size == 0) continue;
+        const int hidden = pile.hidden;
+        if (FitsFoundation(pile.Top())) {
+            const int score = pile.size - 1 == hidden && hidden > 0 ? 100 + hidden : (pile.size == 1 ? 70 : 45);
+            add(ActionKind::ColumnToFoundation, i, 0, 0, score);
+        }
+        for (int start = hidden; start < pile.size; ++start) {
+            if (start == 0 && RankOf(pile.cards[0]) == rankCount) continue;  // a king already at the bottom
+            const int score = start > hidden ? 20 : (hidden > 0 ? 90 + hidden : 50);
+            forEachTarget(pile.cards[static_cast<std::size_t>(start)], i, [&](int j) { addPlacing(ActionKind::ColumnToColumn, i, j, start, score); });
+        }
+    }
+
+    for (int suit = 0; suit < suitCount; ++suit) {
+        const int height = found_[static_cast<std::size_t>(suit)];
+        if (height == 0) continue;
+        const Card card = MakeCard(static_cast<Suit>(suit), height);
+        if (IsSafeHome(card)) continue;  // it would only be played home again
+        forEachTarget(card, -1, [&](int j) { add(ActionKind::FoundationToColumn, suit, j, 0, 10); });
+    }
+    SortByScore(list);
+}
+
+bool SearchState::Play(Action action, std::vector<Move>* record) {
+    const bool filledEmpty = IsPlacing(action.kind) && columns_[action.to].size == 0;
+    const Card moved = MovedCard(action);
+    const Clause left = Apply(action, record);
+    AutoPlay(record);
+    if (pending_ != Clause{} && !Met(action, moved, filledEmpty)) return false;
+    pending_ = left;
+    // A clause already met by the automatic moves leaves nothing to demand.
+    const bool coverGone = pending_.cover != noCard && !IsColumnTop(pending_.cover);
+    if (coverGone) pending_ = {};
+    return true;
+}
+
+Card SearchState::MovedCard(const Action& action) const {
+    switch (action.kind) {
+        case ActionKind::TalonToFoundation:
+        case ActionKind::TalonToColumn: return talon_[action.from];
+        case ActionKind::ColumnToFoundation: return columns_[action.from].Top();
+        case ActionKind::ColumnToColumn: return columns_[action.from].cards[action.start];
+        case ActionKind::FoundationToColumn: return MakeCard(static_cast<Suit>(action.from), found_[action.from]);
+    }
+    return noCard;
+}
+
+bool SearchState::Met(const Action& action, Card moved, bool filledEmpty) const {
+    if (pending_.empty && filledEmpty) return true;
+    const bool toHome = action.kind == ActionKind::TalonToFoundation || action.kind == ActionKind::ColumnToFoundation;
+    const bool fromHome = action.kind == ActionKind::FoundationToColumn;
+    const Card cover = pending_.cover;
+    if (cover == noCard) return false;
+    if (!IsColumnTop(cover)) return true;
+    // Actions a use of the card needs first: its predecessor home, or bringing down from a
+    // foundation its predecessor or a card that uncovers one which fits on it.
+    const bool predecessor = SuitOf(moved) == SuitOf(cover) && RankOf(moved) + 1 == RankOf(cover);
+    const bool uncoversFit = RankOf(moved) == RankOf(cover) && IsRed(moved) != IsRed(cover);
+    return (toHome && predecessor) || (fromHome && (predecessor || uncoversFit));
+}
+
+void SearchState::TurnTo(int index, std::vector<Move>* record) const {
+    if (record == nullptr || waste_ == index + 1) return;
+    const int n = talonSize_;
+    const auto next = [&](int w) { return std::min(w + draw_, n); };
+    bool forward = false;
+    for (int w = waste_; w < n && !forward;) {
+        w = next(w);
+        forward = w == index + 1;
+    }
+    int w = waste_;
+    if (!forward) {
+        for (; w < n; w = next(w)) record->push_back({MoveKind::Draw});
+        record->push_back({MoveKind::Recycle});
+        w = 0;
+    }
+    for (; w != index + 1; w = next(w)) record->push_back({MoveKind::Draw});
+}
+
+Card SearchState::TakeTalon(int index, std::vector<Move>* record) {
+    TurnTo(index, record);
+    const Card card = talon_[static_cast<std::size_t>(index)];
+    std::copy(talon_.begin() + index + 1, talon_.begin() + talonSize_, talon_.begin() + index);
+    --talonSize_;
+    waste_ = static_cast<std::uint8_t>(index);
+    return card;
+}
+
+void SearchState::Push(int column, Card card) {
+    Pile& pile = columns_[static_cast<std::size_t>(column)];
+    pile.hash ^= keys().up[pile.size][card];
+    pile.cards[pile.size++] = card;
+}
+
+Card SearchState::Pop(int column) {
+    Pile& pile = columns_[static_cast<std::size_t>(column)];
+    const Card card = pile.cards[--pile.size];
+    pile.hash ^= keys().up[pile.size][card];
+    Reveal(column);
+    return card;
+}
+
+void SearchState::Reveal(int column) {
+    Pile& pile = columns_[static_cast<std::size_t>(column)];
+    if (pile.size == 0 || pile.hidden < pile.size) return;
+    --pile.hidden;
+    const Card card = pile.cards[pile.hidden];
+    pile.hash ^= keys().down[card] ^ keys().up[pile.hidden][card];
+}
+
+void SearchState::Home(Card card) {
+    ++found_[static_cast<std::size_t>(SuitIndex(card))];
+    ++home_;
+    hash_ ^= keys().home[card];
+}
+
+Clause SearchState::Apply(Action action, std::vector<Move>* record) {
+    const auto note = [record](Move move) {
+        if (record != nullptr) record->push_back(move);
+    };
+    // In draw three taking a talon card also changes which cards the draws reach: no clause.
+    const bool drawOne = draw_ == 1;
+    Clause left;
+    switch (action.kind) {
+        case ActionKind::TalonToFoundation: {
+            const Card card = TakeTalon(action.from, record);
+            Home(card);
+            note({MoveKind::WasteToFoundation});
+            break;
+        }
+        case ActionKind::TalonToColumn: {
+            const Card card = TakeTalon(action.from, record);
+            Push(action.to, card);
+            if (drawOne) left.cover = card;
+            note({MoveKind::WasteToColumn, 0, action.to});
+            break;
+        }
+        case ActionKind::ColumnToFoundation: {
+            Home(Pop(action.from));
+            note({MoveKind::ColumnToFoundation, action.from});
+            break;
+        }
+        case ActionKind::ColumnToColumn: {
+            Pile& source = columns_[action.from];
+            Pile& target = columns_[action.to];
+            const int count = source.size - action.start;
+            const auto& k = keys();
+            for (int i = action.start; i < source.size; ++i) {
+                const Card card = source.cards[static_cast<std::size_t>(i)];
+                source.hash ^= k.up[i][card];
+                target.hash ^= k.up[target.size][card];
+                target.cards[target.size++] = card;
+            }
+            source.size = action.start;
+            if (action.start > source.hidden) {
+                left.cover = source.Top();
+            } else if (action.start == 0) {
+                left.empty = true;
+            }
+            Reveal(action.from);
+            note({MoveKind::ColumnToColumn, action.from, action.to, static_cast<std::uint8_t>(count)});
+            break;
+        }
+        case ActionKind::FoundationToColumn: {
+            const Card card = MakeCard(static_cast<Suit>(action.from), found_[action.from]);
+            --found_[action.from];
+            --home_;
+            hash_ ^= keys().home[card];
+            Push(action.to, card);
+            left.cover = card;
+            note({MoveKind::FoundationToColumn, action.from, action.to});
+            break;
+        }
+    }
+    return left;
+}
+
+void SearchState::AutoPlay(std::vector<Move>* record) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int i = 0; i < columnCount; ++i) {
+            const Pile& pile = columns_[static_cast<std::size_t>(i)];
+            if (pile.size > 0 && FitsFoundation(pile.Top()) && IsSafeHome(pile.Top())) {
+                Apply({ActionKind::ColumnToFoundation, static_cast<std::uint8_t>(i), 0, 0, 0}, record);
+                moved = true;
+            }
+        }
+        // In draw three only the waste top may go: taking a deeper card would shift the draw groups.
+        const int first = draw_ == 1 ? 0 : waste_ - 1;
+        const int last = draw_ == 1 ? talonSize_ : waste_;
+        for (int index = std::max(first, 0); index < last; ++index) {
+            const Card card = talon_[static_cast<std::size_t>(index)];
+            if (FitsFoundation(card) && IsSafeHome(card)) {
+                Apply({ActionKind::TalonToFoundation, static_cast<std::uint8_t>(index), 0, 0, 0}, record);
+                moved = true;
+                break;
+            }
+        }
+    }
+}
+
+bool SearchState::Finish(std::vector<Move>* record) {
+    while (!Won()) {
+        bool moved = false;
+        for (int i = 0; i < columnCount; ++i) {
+            const Pile& pile = columns_[static_cast<std::size_t>(i)];
+            if (pile.size > 0 && FitsFoundation(pile.Top())) {
+                Apply({ActionKind::ColumnToFoundation, static_cast<std::uint8_t>(i), 0, 0, 0}, record);
+                moved = true;
+            }
+        }
+        for (std::uint64_t mask = ReachableTalon(); mask != 0 && !moved; mask &= mask - 1) {
+            const int index = std::countr_zero(mask);
+            if (FitsFoundation(talon_[static_cast<std::size_t>(index)])) {
+                Apply({ActionKind::TalonToFoundation, static_cast<std::uint8_t>(index), 0, 0, 0}, record);
+                moved = true;
+            }
+        }
+        if (!moved) return false;
+    }
+    return true;
+}
+
+}  // namespace solver::detail

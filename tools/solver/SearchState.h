@@ -1,0 +1,125 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/Position.h"
+
+// The solver's compact position and its moves; not part of the library's interface.
+namespace solver::detail {
+
+inline constexpr int columnCapacity = 32;
+inline constexpr int maxActions = 160;  // each card has at most three destinations
+
+enum class ActionKind : std::uint8_t { TalonToFoundation, TalonToColumn, ColumnToFoundation, ColumnToColumn, FoundationToColumn };
+
+// One step of the search: a card or run put somewhere. A talon card is first brought to the top
+// of the waste by whatever draws and recycles that takes.
+struct Action {
+    ActionKind kind;
+    std::uint8_t from;   // talon index, column or suit
+    std::uint8_t to;     // column
+    std::uint8_t start;  // index in its column of the first card of a moved run
+    std::int8_t score;   // search order, higher first
+};
+
+// Left uninitialised beyond `size`: search frames hold one each.
+struct ActionList {
+    std::array<Action, maxActions> items;
+    int size;
+};
+
+// Some moves pay only through the action that builds on them: a talon card put on a column in
+// draw one (it could have waited in the talon), a card brought down from a foundation, a run
+// moved off a face-up card, a column emptied. Putting one off never keeps a card from going home,
+// so any winning game can be reordered to make it come right before an action that uses it (or
+// that its use needs first). The search demands that order through a clause.
+struct Clause {
+    Card cover = noCard;  // met by covering this column top or sending it home
+    bool empty = false;   // met by putting a king into an empty column
+    bool operator==(const Clause&) const = default;
+};
+
+// Stock and waste are kept as one talon in drawing order: the waste is its first `waste_` cards.
+// Taking a card never changes the order of the others, so the talon is fully known at all times.
+class SearchState {
+public:
+    // Throws std::invalid_argument when the position is not valid or too tall for the search.
+    SearchState(const Position& position, DrawMode mode);
+
+    // Position key. Column order does not matter, and in draw one neither does the waste size
+    // (every talon card is reachable).
+    std::uint64_t Key() const { return KeyOf(waste_, true); }
+    // The key with another waste size (draw three), with or without the pending clause.
+    std::uint64_t KeyOf(int waste, bool withClauses) const;
+    // Calls visit(key) for states known to do at least what this one can: the same without its
+    // clause, and in draw three those that reach this one by draws alone.
+    template <typename Visit>
+    void ForEachDominatingKey(Visit visit) const;
+
+    bool Won() const { return home_ == deckSize; }
+    bool AllFaceUp() const;
+
+    void Generate(ActionList& list) const;
+    // Plays an action generated for this state and the automatic moves after it, appending the
+    // game moves to `record`. False when the result breaks the search order (drop it).
+    bool Play(Action action, std::vector<Move>* record);
+    // Moves cards to the foundations while it cannot cost the game anything.
+    void AutoPlay(std::vector<Move>* record);
+    // Plays every card home greedily; false (state then undefined) if it gets stuck.
+    bool Finish(std::vector<Move>* record);
+
+private:
+    struct Pile {
+        std::array<Card, columnCapacity> cards;
+        std::uint8_t size = 0;
+        std::uint8_t hidden = 0;
+        std::uint64_t hash = 0;  // Zobrist key of the cards by depth and face
+        Card Top() const { return cards[size - 1u]; }
+    };
+
+    bool FitsFoundation(Card card) const { return found_[static_cast<std::size_t>(SuitIndex(card))] == RankOf(card) - 1; }
+    bool IsHome(Card card) const { return found_[static_cast<std::size_t>(SuitIndex(card))] >= RankOf(card); }
+    bool IsSafeHome(Card card) const;
+    bool IsColumnTop(Card card) const;
+    bool Met(const Action& action, Card moved, bool filledEmpty) const;
+    Card MovedCard(const Action& action) const;
+    std::uint64_t ReachableTalon() const;
+    int FirstEmptyColumn() const;
+
+    // Plays the action alone; answers the clause it leaves, if any.
+    Clause Apply(Action action, std::vector<Move>* record);
+    void TurnTo(int index, std::vector<Move>* record) const;
+    Card TakeTalon(int index, std::vector<Move>* record);
+    void Push(int column, Card card);
+    Card Pop(int column);
+    void Reveal(int column);
+    void Home(Card card);
+
+    std::array<Pile, columnCount> columns_;
+    std::array<std::uint8_t, suitCount> found_{};
+    std::array<Card, deckSize> talon_{};
+    std::uint8_t talonSize_ = 0;
+    std::uint8_t waste_ = 0;
+    std::uint8_t home_ = 0;
+    std::uint8_t draw_ = 1;
+    Clause pending_;
+    std::uint64_t hash_ = 0;  // Zobrist key of the foundations
+};
+
+template <typename Visit>
+void SearchState::ForEachDominatingKey(Visit visit) const {
+    if (pending_ != Clause{}) visit(KeyOf(waste_, false));
+    if (draw_ == 1) return;
+    const auto both = [&](int waste) {
+        visit(KeyOf(waste, true));
+        if (pending_ != Clause{}) visit(KeyOf(waste, false));
+    };
+    if (waste_ == talonSize_) {
+        for (int w = 0; w < waste_; ++w) both(w);
+    } else {
+        for (int w = waste_ - draw_; w >= 0; w -= draw_) both(w);
+    }
+}
+
+}  // namespace solver::detail
