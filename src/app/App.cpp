@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "app/AppPaths.h"
-#include "app/Placeholder.h"
+#include "app/Bot.h"
 #include "app/RotateKey.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "flow/GameScenes.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -69,8 +70,14 @@ int RunApp(const AppOptions& options) {
     engineOptions.seed = options.seed;
     engine::Engine engine(*platform, engineOptions);
     engine.Service<RotateKey>();
-    RegisterPlaceholderScenes(engine.scenes());
+    RegisterGameScenes(engine.scenes());
     engine.scenes().LoadScene("LoadingScene");
+    if (options.bot) {
+        Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform), {options.games, options.draw});
+        BotReport report = bot.Run(options.frames);
+        std::printf("%s\n", report.ToJson().c_str());
+        return report.violations == 0 ? 0 : 1;
+    }
     engine.Run(options.frames);
 
     if (!options.screenshot.empty() && !platform->renderer().SaveScreenshot(options.screenshot)) {

@@ -46,6 +46,9 @@ std::string Usage() {
            "  --seed N           seed of the random numbers (N > 0)\n"
            "  --window WxH       window size in pixels, e.g. 720x1280\n"
            "  --screenshot FILE  write the last frame as a PNG when the program ends\n"
+           "  --bot              with --headless: play games by itself and print a JSON summary\n"
+           "  --games N          games the bot plays (default 1)\n"
+           "  --draw 1|3         cards the bot's games turn from the stock (default 1)\n"
            "  --help             show this text\n";
 }
 
@@ -82,6 +85,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--seed") {
             if (!takeValue() || !ParsePositive(value, std::numeric_limits<std::uint64_t>::max(), o.seed))
                 return Fail("--seed needs a whole number above 0");
+        } else if (flag == "--bot" && noValue()) {
+            o.bot = true;
+        } else if (flag == "--games") {
+            if (!takeValue() || !ParsePositive(value, std::numeric_limits<int>::max(), o.games))
+                return Fail("--games needs a whole number above 0");
+        } else if (flag == "--draw") {
+            if (!takeValue() || (value != "1" && value != "3")) return Fail("--draw needs 1 or 3");
+            o.draw = value[0] - '0';
         } else if (flag == "--window") {
             if (!takeValue() || !ParseWindow(value, o.window))
                 return Fail("--window needs a size WxH, each side from 1 to " +
@@ -90,6 +101,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Fail("unknown argument '" + args[i] + "'");
         }
     }
+    if (o.bot && !o.headless) return Fail("--bot needs --headless");
     if (o.headless && !o.screenshot.empty())
         return Fail("--screenshot needs the window: the headless backend draws no pixels");
     return result;

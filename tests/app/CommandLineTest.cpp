@@ -38,6 +38,14 @@ TEST(CommandLine, TakesValuesAfterAnEqualsSign) {
     EXPECT_EQ(c.options.window, (engine::Vector2Int{640, 360}));
 }
 
+TEST(CommandLine, ReadsTheBotOptions) {
+    CommandLine c = ParseCommandLine({"--headless", "--bot", "--games", "200", "--seed", "1", "--draw", "3"});
+    ASSERT_EQ(c.action, Action::Run) << c.error;
+    EXPECT_TRUE(c.options.bot);
+    EXPECT_EQ(c.options.games, 200);
+    EXPECT_EQ(c.options.draw, 3);
+}
+
 TEST(CommandLine, HelpWinsAndExitsZero) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"--frames", "5", "--help"}}) {
         CommandLine c = ParseCommandLine(args);
@@ -69,6 +77,9 @@ TEST(CommandLine, RefusesBadArgumentsWithExitCodeTwo) {
         {"--help=1"},
         {"--headless=yes"},
         {"--headless", "--screenshot", "s.png"},
+        {"--bot"},
+        {"--headless", "--bot", "--games", "0"},
+        {"--headless", "--bot", "--draw", "2"},
     };
     for (const auto& args : cases) {
         std::string joined;

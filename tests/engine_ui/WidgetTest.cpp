@@ -230,7 +230,7 @@ TEST_F(WidgetTest, WidgetsReadTheirTemplateProperties) {
     GameObject* box = MakeRect(MakeCanvas(), "Box", {}, {100, 100});
     MakeRect(box, "Check", {}, {50, 50})->AddComponent<Image>();
     const auto json = nlohmann::ordered_json::parse(R"({
-        "type": "Sliced", "color": "#ff000080", "isOn": true, "graphic": "Check", "interactable": false,
+        "imageType": "Sliced", "color": "#ff000080", "isOn": true, "graphic": "Check", "interactable": false,
         "alignment": "UpperLeft", "fontSize": 24, "text": "[00ff00]x[-]",
         "padding": [1, 2, 3, 4], "constraint": "FixedRowCount", "constraintCount": 3
     })");

@@ -64,7 +64,7 @@ TEST(SolverTest, WinningLinesOfDealsReplayThroughStockCycles) {
 
 TEST(SolverTest, StateBudgetAnswersUnknown) {
     Solver solver;
-    const SolveResult result = solver.Solve(StartPosition(RandomDeal(4)), DrawMode::One, {50, 0});
+    const SolveResult result = solver.Solve(StartPosition(RandomDeal(7)), DrawMode::One, {50, 0});
     EXPECT_EQ(result.outcome, Outcome::Unknown);
     EXPECT_TRUE(result.moves.empty());
 }

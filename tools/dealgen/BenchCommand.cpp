@@ -32,7 +32,7 @@ int RunBench(const std::vector<std::string>& arguments) {
     auto known = solveOptionNames;
     known.insert({"seed", "deals"});
     RefuseUnknown(options, known);
-    const SolveSettings settings = ReadSolveSettings(options);
+    const SolveSettings settings = ReadSolveSettings(options, searchLimits);
     const auto deals = LoadDeals(options);
 
     std::vector<solver::SolveResult> results(deals.size());

@@ -7,19 +7,13 @@
 
 namespace dealgen {
 
-namespace {
-constexpr double defaultSeconds = 10;
-// Keeps the visited set of one search near 128 MB.
-constexpr std::uint64_t defaultStates = 8'000'000;
-}  // namespace
-
-SolveSettings ReadSolveSettings(const Options& options) {
+SolveSettings ReadSolveSettings(const Options& options, const solver::Limits& defaults) {
     SolveSettings settings;
     const auto draw = options.Number("draw", 1);
     if (draw != 1 && draw != 3) throw std::invalid_argument("--draw must be 1 or 3");
     settings.mode = draw == 1 ? solver::DrawMode::One : solver::DrawMode::Three;
-    settings.limits.maxSeconds = options.Real("max-seconds", defaultSeconds);
-    settings.limits.maxStates = options.Number("max-states", defaultStates);
+    settings.limits.maxSeconds = options.Real("max-seconds", defaults.maxSeconds);
+    settings.limits.maxStates = options.Number("max-states", defaults.maxStates);
     settings.threads = static_cast<unsigned>(options.Number("threads", DefaultThreads()));
     return settings;
 }

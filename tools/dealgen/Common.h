@@ -15,7 +15,12 @@ struct SolveSettings {
     unsigned threads = 1;
 };
 inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "threads"};
-SolveSettings ReadSolveSettings(const Options& options);
+// Budget of one search when solving or benchmarking deals: 8M states keep the visited set near 128 MB.
+inline constexpr solver::Limits searchLimits{8'000'000, 10};
+// Budget of one search when rating tableaux: states only, so that files come out the same on any
+// machine; a tableau needing more is not wanted.
+inline constexpr solver::Limits ratingLimits{400'000, 0};
+SolveSettings ReadSolveSettings(const Options& options, const solver::Limits& defaults);
 
 struct NamedDeal {
     std::string name;  // seed number or file line number

@@ -12,7 +12,7 @@ int RunSolve(const std::vector<std::string>& arguments) {
     auto known = solveOptionNames;
     known.insert({"file", "seed", "deals", "moves"});
     RefuseUnknown(options, known);
-    const SolveSettings settings = ReadSolveSettings(options);
+    const SolveSettings settings = ReadSolveSettings(options, searchLimits);
     const auto deals = LoadDeals(options);
 
     std::vector<solver::SolveResult> results(deals.size());

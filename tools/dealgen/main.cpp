@@ -12,7 +12,11 @@ void PrintUsage() {
         "usage: dealgen <command> [options]\n"
         "  solve     --file F | --seed S [--deals N]   [--moves]\n"
         "  bench     --deals N --seed S\n"
-        "solving options: --draw 1|3 (1), --max-seconds X (10), --max-states N, --threads T (all cores)\n",
+        "  catalogue --out F [--seed S (1)] [--pool N (6000)] [--draw3-every N (40)]\n"
+        "  daily     --out F --catalogue F [--seed S (2)] [--days N (366)]\n"
+        "  verify    FILE [--catalogue F]\n"
+        "solving options: --draw 1|3 (1), --max-seconds X, --max-states N, --threads T (all cores);\n"
+        "  solve and bench default to 10 s / 8M states a search, the others to 400k states\n",
         stderr);
 }
 
@@ -28,6 +32,9 @@ int main(int argc, char** argv) {
     try {
         if (command == "solve") return dealgen::RunSolve(arguments);
         if (command == "bench") return dealgen::RunBench(arguments);
+        if (command == "catalogue") return dealgen::RunCatalogue(arguments);
+        if (command == "daily") return dealgen::RunDaily(arguments);
+        if (command == "verify") return dealgen::RunVerify(arguments);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dealgen %s: %s\n", command.c_str(), error.what());
         return 1;

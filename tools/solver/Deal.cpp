@@ -117,7 +117,9 @@ std::string FormatTableauLine(const Tableau& tableau) {
         for (std::size_t j = 0; j < tableau.columns[i].size(); ++j) {
             const Card card = tableau.columns[i][j];
             if (j > 0) line += ' ';
-            line += std::to_string(CodeOfSuit(SuitOf(card))) + '-' + std::to_string(RankOf(card));
+            line += std::to_string(CodeOfSuit(SuitOf(card)));
+            line += '-';
+            line += std::to_string(RankOf(card));
         }
     }
     return line;

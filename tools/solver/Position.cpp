@@ -145,8 +145,13 @@ std::string MoveText(Move move) {
         case MoveKind::WasteToFoundation: return "w-f";
         case MoveKind::WasteToColumn: return "w-" + column(move.to);
         case MoveKind::ColumnToFoundation: return column(move.from) + "-f";
-        case MoveKind::ColumnToColumn:
-            return column(move.from) + "-" + column(move.to) + (move.count > 1 ? "x" + std::to_string(move.count) : "");
+        case MoveKind::ColumnToColumn: {
+            std::string text = column(move.from);
+            text += '-';
+            text += column(move.to);
+            if (move.count > 1) text += 'x' + std::to_string(move.count);
+            return text;
+        }
         case MoveKind::FoundationToColumn: return std::string("f") + "CDHS"[move.from] + "-" + column(move.to);
     }
     return {};

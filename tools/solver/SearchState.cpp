@@ -104,6 +104,29 @@ bool SearchState::AllFaceUp() const {
     return std::all_of(columns_.begin(), columns_.end(), [](const Pile& pile) { return pile.hidden == 0; });
 }
 
+bool SearchState::HasStuckCard() const {
+    for (const Pile& pile : columns_) {
+        // Below index i: per suit the lowest rank, and which cards are present.
+        std::array<int, suitCount> lowest{rankCount + 1, rankCount + 1, rankCount + 1, rankCount + 1};
+        std::uint64_t below = 0;
+        // A face-up card over another face-up card can leave with a run starting below it.
+        for (int i = 0; i < pile.size && i <= pile.hidden; ++i) {
+            const Card card = pile.cards[static_cast<std::size_t>(i)];
+            const int rank = RankOf(card);
+            if (rank < rankCount && lowest[static_cast<std::size_t>(SuitIndex(card))] < rank) {
+                const int parentRank = rank + 1;
+                const Suit first = IsRed(card) ? Suit::Clubs : Suit::Diamonds;
+                const Suit second = IsRed(card) ? Suit::Spades : Suit::Hearts;
+                if ((below & Bit(MakeCard(first, parentRank))) != 0 && (below & Bit(MakeCard(second, parentRank))) != 0) return true;
+            }
+            auto& low = lowest[static_cast<std::size_t>(SuitIndex(card))];
+            low = std::min(low, rank);
+            below |= Bit(card);
+        }
+    }
+    return false;
+}
+
 // A card may go home for good when no card that could still want to lie on it, nor any card that
 // could want to lie on those, is left outside the foundations.
 bool SearchState::IsSafeHome(Card card) const {

@@ -59,6 +59,11 @@ public:
 
     bool Won() const { return home_ == deckSize; }
     bool AllFaceUp() const;
+    // True when some column card can never leave: it is face down or the lowest face-up card (no
+    // run from below can carry it), a lower card of its suit lies under it (it cannot go home
+    // first) and, short of a king, both cards it could be put on lie under it too. The lower card
+    // then never reaches its foundation.
+    bool HasStuckCard() const;
 
     void Generate(ActionList& list) const;
     // Plays an action generated for this state and the automatic moves after it, appending the

@@ -82,6 +82,11 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         return false;
     };
 
+    if (root.HasStuckCard()) {
+        result.outcome = Outcome::Lost;
+        result.seconds = SecondsSince(began);
+        return result;
+    }
     bool won = enter(root, Action{});
     bool exhausted = false;
     while (!won && !frames.empty()) {

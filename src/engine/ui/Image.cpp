@@ -14,7 +14,7 @@ constexpr std::array<const char*, 3> kFillNames{"Horizontal", "Vertical", "Radia
 void Image::Configure(const TemplateProperties& properties) {
     ConfigureDrawable(*this, properties);
     sprite = SpriteProperty(properties, "sprite", sprite);
-    type = EnumProperty(properties, "type", kTypeNames, type);
+    type = EnumProperty(properties, "imageType", kTypeNames, type);
     fillMethod = EnumProperty(properties, "fillMethod", kFillNames, fillMethod);
     fillOrigin = properties.GetInt("fillOrigin", fillOrigin);
     fillAmount = properties.GetFloat("fillAmount", fillAmount);

@@ -1,0 +1,250 @@
+#include "app/Bot.h"
+
+#include <cstdio>
+
+#include "app/TableInvariants.h"
+#include "data/GameSetting.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "flow/GameControl.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "screens/UIAutoComplete.h"
+#include "table/CardAnchor.h"
+#include "table/CardBase.h"
+#include "table/CardDeck.h"
+#include "table/CardDraw.h"
+#include "table/CardSite.h"
+#include "table/MoveHistory.h"
+#include "table/MoveRule.h"
+
+namespace {
+constexpr int kSettleFrames = 15;  // a glide takes 0.2 s
+constexpr int kActionsPerPause = 60;
+constexpr int kStuckFrames = 3600;  // a minute
+constexpr int kActionsWithoutGain = 300;
+constexpr int kWaste = 5;
+constexpr int kStock = 6;
+// A card's visible strip in a column: just below its top edge.
+constexpr float kStripFromTop = 12;
+
+engine::Vector2 Centre(const engine::GameObject& object) {
+    const engine::Transform& t = object.transform();
+    return t.isRect() ? t.TransformPoint(t.rect().center()) : t.position().xy();
+}
+}  // namespace
+
+std::string BotReport::ToJson() const {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d})", games, wins,
+                  moves, static_cast<long long>(frames), violations);
+    return buf;
+}
+
+Bot::Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options)
+    : engine_(engine), platform_(platform), options_(options) {}
+
+BotReport Bot::Run(std::int64_t maxFrames) {
+    while (report_.games < options_.games && !engine_.quitRequested() &&
+           (maxFrames == 0 || report_.frames < maxFrames)) {
+        engine_.RunFrame();
+        ++report_.frames;
+        GameControl* game = GameControl::gameControl;
+        if (!game) continue;
+        bool settled = Settled(*game);
+        Check(*game, settled);
+        unsettledFrames_ = settled || game->gameInit ? 0 : unsettledFrames_ + 1;
+        if (unsettledFrames_ == kStuckFrames) {
+            ++report_.violations;
+            std::fprintf(stderr, "bot: violation at frame %lld: the table has not come to rest for %d frames\n",
+                         static_cast<long long>(report_.frames), kStuckFrames);
+        }
+        if (wait_ > 0) {
+            --wait_;
+            continue;
+        }
+        if (settled || game->isWin) Act(*game);
+    }
+    return report_;
+}
+
+bool Bot::Settled(const GameControl& game) const {
+    if (game.gameInit || game.laying() || game.autoPlaying) return false;
+    for (const CardBase* c : game.deck)
+        if (c->state != CardBase::State::ide || engine::TweenManager::IsTweening(c->gameObject())) return false;
+    return true;
+}
+
+void Bot::Check(const GameControl& game, bool settled) {
+    for (const std::string& broken : CheckTableInvariants(game, settled)) {
+        ++report_.violations;
+        std::fprintf(stderr, "bot: violation at frame %lld: %s\n", static_cast<long long>(report_.frames),
+                     broken.c_str());
+    }
+}
+
+void Bot::Act(GameControl& game) {
+    if (!settingsApplied_) {
+        GameSetting* settings = GameSetting::Instance();
+        if (settings->cardMode != options_.draw) {
+            settings->cardMode = options_.draw;
+            settings->Save();
+            Press(engine::Key::F2);  // the running deal was made in the other mode
+            return;
+        }
+        settingsApplied_ = true;
+    }
+    if (pauseSent_) {
+        PushLife(engine::PlatformEvent::Type::Resumed);
+        pauseSent_ = false;
+        wait_ = 1;
+        return;
+    }
+    if (game.isWin) {
+        if (!winCounted_) EndGame(true);
+        return;
+    }
+    winCounted_ = false;
+    if (++actions_ % kActionsPerPause == 0) {
+        PushLife(engine::PlatformEvent::Type::Paused);  // saves the game
+        pauseSent_ = true;
+        return;
+    }
+    if (game.uiAutoComplete && game.uiAutoComplete->gameObject().activeInHierarchy()) {
+        if (auto* button = game.uiAutoComplete->gameObject().GetComponentInChildren<engine::Button>()) {
+            Tap(Centre(button->gameObject()));
+            return;
+        }
+    }
+    int progressed = TakeNewMoves();
+    if (progressed > 0) stockTapsWithoutProgress_ = 0;
+    // Cards home and cards turned up only grow in the bot's play; when they stop growing the
+    // game is lost to this bot even if cards still shuttle between columns.
+    int gain = Gain(game);
+    if (gain > bestGain_) {
+        bestGain_ = gain;
+        actionsSinceGain_ = 0;
+    }
+    if (++actionsSinceGain_ > kActionsWithoutGain) {
+        EndGame(false);
+        return;
+    }
+    // A tap on a card that recorded no move is not tried again before the next draw.
+    bool tryCards = !lastTapWasCard_ || stockTapsWithoutProgress_ == 0;
+    lastTapWasCard_ = tryCards && TapBestMove(game);
+    if (lastTapWasCard_) return;
+    int cycle = game.cardDeck->Count() + game.cardDraw->Count();
+    if (++stockTapsWithoutProgress_ > 2 * cycle + 3) {
+        EndGame(false);
+        return;
+    }
+    Tap(game.cardDeck->GetPosition().xy());
+}
+
+bool Bot::TapBestMove(GameControl& game) {
+    MoveRule* rules = MoveRule::Instance();
+    int bestScore = 0;
+    engine::Vector2 bestAt;
+    auto consider = [&](CardSlot& source, CardBase* card, int score) {
+        if (score > bestScore) {
+            bestScore = score;
+            engine::Vector2 at = card->GetPosition().xy();
+            if (card != source.GetTopCard()) at.y += float(card->height()) / 2 - kStripFromTop;
+            bestAt = at;
+        }
+    };
+    if (CardBase* top = game.cardDraw->GetTopCard()) {
+        CardSlot* target = nullptr;
+        if (rules->SmartMove({top}, game.cardDraw, target))
+            consider(*game.cardDraw, top, target->anchorIndex < 4 ? 90 : 50);
+    }
+    for (CardAnchor* column : game.cardAnchorList) {
+        const auto& stack = column->cardStack;
+        for (size_t i = 0; i < stack.size(); ++i) {
+            if (!stack[i]->flip) continue;
+            CardSlot* target = nullptr;
+            std::vector<CardBase*> run = column->PopTapCards(stack[i], false);
+            if (!rules->SmartMove(run, column, target)) continue;
+            bool uncovers = i > 0 && !stack[i - 1]->flip;
+            CardSite* home = nullptr;
+            bool freesForFoundation = i > 0 && stack[i - 1]->flip && rules->SmartMoveSite(*stack[i - 1], column, home);
+            bool freesAColumn = i == 0 && target->Count() > 0;
+            int score = target->anchorIndex < 4 ? 100
+                        : uncovers             ? 80
+                        : freesForFoundation   ? 70
+                        : freesAColumn         ? 40
+                                               : 0;
+            consider(*column, stack[i], score);
+        }
+    }
+    if (bestScore == 0) return false;
+    Tap(bestAt);
+    return true;
+}
+
+int Bot::Gain(const GameControl& game) {
+    int gain = 0;
+    for (const CardSite* site : game.cardSiteList) gain += 2 * site->Count();
+    for (const CardAnchor* column : game.cardAnchorList)
+        for (const CardBase* c : column->cardStack) gain += c->flip ? 1 : 0;
+    return gain;
+}
+
+int Bot::TakeNewMoves() {
+    const std::vector<Move>& moves = MoveHistory::Instance()->moveList;
+    int progress = 0;
+    for (size_t i = size_t(std::min<int>(recordedMoves_, int(moves.size()))); i < moves.size(); ++i) {
+        bool stockOnly = (moves[i].from == kStock && moves[i].to == kWaste) ||
+                         (moves[i].from == kWaste && moves[i].to == kStock);
+        if (!stockOnly) ++progress;
+        ++report_.moves;
+    }
+    recordedMoves_ = int(moves.size());
+    return progress;
+}
+
+void Bot::PushLife(engine::PlatformEvent::Type type) {
+    engine::PlatformEvent e;
+    e.type = type;
+    platform_.Push(e);
+}
+
+void Bot::Tap(engine::Vector2 world) {
+    engine::PlatformEvent e;
+    e.position = engine::Screen::WorldToScreen(world);
+    e.type = engine::PlatformEvent::Type::PointerDown;
+    platform_.Push(e);
+    engine_.RunFrame();
+    ++report_.frames;
+    e.type = engine::PlatformEvent::Type::PointerUp;
+    platform_.Push(e);
+    wait_ = kSettleFrames;
+}
+
+void Bot::Press(engine::Key key) {
+    engine::PlatformEvent e;
+    e.key = key;
+    e.type = engine::PlatformEvent::Type::KeyDown;
+    platform_.Push(e);
+    engine_.RunFrame();
+    ++report_.frames;
+    e.type = engine::PlatformEvent::Type::KeyUp;
+    platform_.Push(e);
+    wait_ = kSettleFrames;
+}
+
+void Bot::EndGame(bool won) {
+    ++report_.games;
+    if (won) {
+        ++report_.wins;
+        winCounted_ = true;
+    }
+    stockTapsWithoutProgress_ = 0;
+    bestGain_ = 0;
+    actionsSinceGain_ = 0;
+    recordedMoves_ = 0;
+    lastTapWasCard_ = false;
+    if (report_.games < options_.games) Press(engine::Key::F2);
+}

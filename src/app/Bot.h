@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Platform.h"
+
+namespace engine {
+class Engine;
+}
+namespace platform {
+class HeadlessPlatform;
+}
+class CardBase;
+class GameControl;
+
+struct BotOptions {
+    int games = 1;
+    int draw = 1;  // cards turned per tap on the stock
+};
+
+struct BotReport {
+    int games = 0;
+    int wins = 0;
+    int moves = 0;
+    std::int64_t frames = 0;
+    int violations = 0;
+    std::string ToJson() const;
+};
+
+// Plays whole games by itself through the player's input paths (taps on cards and on the stock,
+// the auto-complete offer, F2 for a new game when stuck), sends the program to the background
+// and back now and then, and checks the table's invariants after every frame.
+class Bot {
+public:
+    Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);
+    // Runs frames until the games are played (or maxFrames pass, 0 = no limit).
+    BotReport Run(std::int64_t maxFrames);
+
+private:
+    bool Settled(const GameControl& game) const;
+    void Check(const GameControl& game, bool settled);
+    void Act(GameControl& game);
+    bool TapBestMove(GameControl& game);
+    void Tap(engine::Vector2 world);
+    void Press(engine::Key key);
+    void PushLife(engine::PlatformEvent::Type type);
+    // Counts the moves recorded since the last call; answers those that were not draws or recycles.
+    int TakeNewMoves();
+    // Cards on the foundations plus face-up cards in the columns.
+    static int Gain(const GameControl& game);
+    void EndGame(bool won);
+
+    engine::Engine& engine_;
+    platform::HeadlessPlatform& platform_;
+    BotOptions options_;
+    BotReport report_;
+    int wait_ = 0;                // frames before the next action
+    int unsettledFrames_ = 0;
+    int stockTapsWithoutProgress_ = 0;  // draws and recycles since a card really moved
+    int recordedMoves_ = 0;             // moves of the history already counted
+    int bestGain_ = 0;  // best of Gain in this game
+    int actionsSinceGain_ = 0;
+    bool lastTapWasCard_ = false;
+    int actions_ = 0;
+    bool pauseSent_ = false;
+    bool settingsApplied_ = false;
+    bool winCounted_ = false;
+};

@@ -1,0 +1,278 @@
+#include "flow/GameControl.h"
+
+#include "data/GameSetting.h"
+#include "data/SoundManager.h"
+#include "data/Stats.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Localization.h"
+#include "engine/Messenger.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Template.h"
+#include "engine/Screen.h"
+#include "engine/ui/RawImage.h"
+#include "flow/SystemLanguage.h"
+#include "flow/UIControl.h"
+#include "kit/AdSdk.h"
+#include "kit/UIQuitWindow.h"
+#include "screens/UIAlert.h"
+#include "screens/UIAutoComplete.h"
+#include "screens/UIBottom.h"
+#include "screens/UIHint.h"
+#include "screens/UIMessageBoxNY.h"
+#include "screens/UITop.h"
+#include "services/Utils.h"
+#include "table/CardAnchor.h"
+#include "table/CardBase.h"
+#include "table/CardDeck.h"
+#include "table/CardDraw.h"
+#include "table/CardSite.h"
+#include "table/DealCardsAni.h"
+#include "table/MoveCardCtrl.h"
+#include "table/MoveHistory.h"
+#include "table/MoveRule.h"
+#include "table/SolvableData.h"
+
+using engine::BindObject;
+
+GameControl::GameControl() = default;
+GameControl::~GameControl() = default;
+
+void GameControl::Awake() {
+    gameControl = this;
+    engine::GameObject& root = gameObject();
+    uiBackgroud = engine::Bind<engine::RawImage>(root, "Backdrop", "GameControl");
+    uiTableGo = BindObject(root, "Table", "GameControl");
+    uiCardsContainerGo = BindObject(root, "Table/Cards", "GameControl");
+    for (int i = 0; i < 14; ++i) {
+        const std::string slot = "/Slot" + std::to_string(i);
+        allCardSlot.push_back(BindObject(root, "Table/Portrait" + slot, "GameControl"));
+        const char* group = i < 4 ? "/SiteGroup" : (i < 7 ? "/DeckGroup" : "");
+        allCardSlotLandscape.push_back(BindObject(root, "Table/Landscape" + std::string(group) + slot, "GameControl"));
+    }
+    uiLandscapeCardSiteParent = BindObject(root, "Table/Landscape/SiteGroup", "GameControl");
+    uiLandscapeCardDeckParent = BindObject(root, "Table/Landscape/DeckGroup", "GameControl");
+    // The user interface is a scene root of its own, so that its canvas covers the screen.
+    uiRoot = root.scene() ? root.scene()->FindRoot("UI") : nullptr;
+    if (!uiRoot) {
+        engine::Debug::LogError("GameControl: the scene has no user interface root \"UI\"");
+        uiRoot = &root;
+    }
+    engine::GameObject& ui = *uiRoot;
+    uiControl = engine::Bind<UIControl>(ui, "", "GameControl");
+    uiTopGo = BindObject(ui, "Top", "GameControl");
+    uiTop = engine::Bind<UITop>(ui, "Top", "GameControl");
+    uiAutoComplete = engine::Bind<UIAutoComplete>(ui, "AutoComplete", "GameControl");
+    uiHint = engine::Bind<UIHint>(ui, "Hint", "GameControl");
+    uiMessageBoxNY = engine::Bind<UIMessageBoxNY>(ui, "MessageBoxNY", "GameControl");
+    uiMessageBoxYN = engine::Bind<UIMessageBoxNY>(ui, "MessageBoxYN", "GameControl");
+    dealCardAni = root.AddComponent<DealCardsAni>();
+
+    SolvableData::Instance();
+    showRateFinish = false;
+    gameInit = true;
+
+    MoveRule& rules = *MoveRule::Instance();
+    rules.Init();
+    cardDraw = rules.GetCardDraw();
+    cardDeck = rules.GetCardDeck();
+    cardSiteList = rules.GetCardSites();
+    cardAnchorList = rules.GetCardAnchor();
+
+    const GameSetting& settings = *GameSetting::Instance();
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank) {
+            CardBase* card = CardBase::Create(uiCardsContainerGo);
+            card->SetCard(CardBase::Suit(suit), rank, false);
+            card->SetCardBack(settings.cardback);
+            card->SetStyle(settings.style);
+            deck.push_back(card);
+        }
+
+    ChooseLanguage();
+    RegisterListeners();
+}
+
+void GameControl::ChooseLanguage() {
+    const std::string& chosen = GameSetting::Instance()->language;
+    if (!chosen.empty()) {
+        engine::Localization::SetLanguage(chosen);
+        return;
+    }
+    const std::string system = SystemLanguage();
+    for (const std::string& known : engine::Localization::knownLanguages()) {
+        engine::Debug::Log("supported language = " + known);
+        if (known == system) {
+            engine::Localization::SetLanguage(known);
+            return;
+        }
+    }
+    engine::Localization::SetLanguage(system == "Chinese" ? "ChineseTraditional" : "English");
+}
+
+void GameControl::RegisterListeners() {
+    auto add = [this](const std::string& name, std::function<void()> handler) {
+        listeners_.emplace_back(name, engine::Messenger::AddListener(name, std::move(handler)));
+    };
+    add("ShowFinishRateMessage", [this] {
+        showRateFinish = true;
+        VantorSDK::AdSdk::Instance()->ShowBanner();
+    });
+    add("backdrop_changed", [this] { ChangeBackdrop(); });
+    add("card_front_changed", [this] { ChangeCardFront(); });
+    add("card_back_changed", [this] { ChangeCardBack(); });
+    add("quit_game", [this] { SaveGameState(); });
+    listeners_.emplace_back("ShowTableMessage",
+                            engine::Messenger::AddListener<bool>("ShowTableMessage", [this](bool show) { ShowTable(show); }));
+    listeners_.emplace_back("ui_layout_changed",
+                            engine::Messenger::AddListener<int>("ui_layout_changed", [this](int orientation) {
+                                if (layoutRoutine_) engine::Scheduler::Cancel(layoutRoutine_);
+                                layoutRoutine_ = engine::Scheduler::Start(ChangeCardSite(orientation), kRoutineTag);
+                            }));
+}
+
+void GameControl::OnDestroy() {
+    for (const auto& [name, id] : listeners_) engine::Messenger::RemoveListener(name, id);
+    listeners_.clear();
+    engine::Scheduler::Cancel(kRoutineTag);
+    if (gameControl == this) gameControl = nullptr;
+}
+
+void GameControl::Start() {
+    uiControl->Init();
+    ChangeBackdrop();
+    ShowCards(false);
+    if (!LoadGame()) {
+        if (GameSetting::Instance()->IsDailyNoticeDue()) {
+            ShowDailyNotice();
+        } else {
+            engine::Scheduler::Start(VantorGame::Utils::DoWaitFor(1.2f, [] {
+                if (UIControl::uiControl) UIControl::uiControl->AutoStartGame();
+            }),
+                                     kRoutineTag);
+        }
+    }
+    ShowDailyBottomTip();
+    engine::Messenger::Broadcast("layout_ready");
+}
+
+void GameControl::Update() {
+    // The table follows the window's size within one layout (a desktop window can be resized).
+    if (engine::Vector2 size = engine::Screen::sizeUnits(); !(size == tableSize_)) {
+        tableSize_ = size;
+        if (uiTableGo) uiTableGo->transform().SetSizeDelta(size);
+        RefreshCards();
+    }
+    const bool held = engine::Input::GetMouseButton();
+    if (held && !pointerWasHeld_) {
+        lastInputTimeStamp = VantorGame::Utils::GetUnixTime();
+        if (!autoPlaying) HideHint();
+    }
+    pointerWasHeld_ = held;
+}
+
+void GameControl::OnApplicationPause(bool paused) {
+    if (paused) {
+        VantorSDK::AdSdk::Instance()->OnPause();
+        SaveGameState();
+    } else {
+        VantorSDK::AdSdk::Instance()->OnResume();
+        showRateFinish = false;
+    }
+}
+
+void GameControl::OnEscapeKeyDown() {
+    if (uiControl->OnEscapeKeyDown()) return;
+    SaveGameState();
+    uiControl->uiQuitWindow->Show(true);
+}
+
+void GameControl::PromptQuitGame() { uiControl->uiQuitWindow->Show(true); }
+
+void GameControl::UndoMove() {
+    if (autoPlaying || isWin) return;
+    std::optional<Move> move = MoveHistory::Instance()->Pop();
+    if (!move) return;
+    SoundManager::Instance()->PlaySound("undo");
+    MoveRule::Instance()->allCardSlot[size_t(move->to)]->ReverseMove(*move);
+    if (move->score > 0) Stats::Instance()->MinusScore(move->score);
+}
+
+void GameControl::ResetCardsState() {
+    for (CardBase* card : deck) {
+        card->SetPosition({0, 0, 0});
+        card->Flip(false, false);
+        card->SetSlot(nullptr);
+        card->SetIdle();
+    }
+}
+
+void GameControl::ShowCards(bool show) {
+    if (uiCardsContainerGo) uiCardsContainerGo->SetActive(show);
+}
+
+void GameControl::ShowTable(bool show) {
+    if (uiTopGo) uiTopGo->SetActive(show);
+    if (uiTableGo) uiTableGo->SetActive(show);
+}
+
+void GameControl::ShowDailyBottomTip() {
+    // Daily progress is not kept yet: today's daily game counts as unsolved.
+    uiControl->bottom()->ShowDailyTips(true);
+}
+
+void GameControl::ShowDailyNotice() {
+    uiControl->bottom()->ShowDailyNoticeDailog();
+    GameSetting::Instance()->MarkDailyNoticeShown();
+}
+
+void GameControl::HideHint() {
+    if (uiHint) uiHint->Show(false);
+}
+
+void GameControl::ChangeBackdrop() {
+    const std::string name = GameSetting::Instance()->backdrop;
+    if (!uiBackgroud) return;
+    if (engine::TexturePtr texture = engine::Resources::LoadTexture("Textures/UI/BG/" + name)) {
+        uiBackgroud->texture = texture;
+        const float side = 720 * VantorGame::Utils::GetScreenHeightSide() / VantorGame::Utils::GetScreenWidthSide();
+        uiBackgroud->transform().SetSizeDelta({side, side});
+        return;
+    }
+    engine::Scheduler::Start(ChangeBackdropInDataPath(name), kRoutineTag);
+}
+
+engine::Routine GameControl::ChangeBackdropInDataPath(std::string name) {
+    engine::Debug::Log("ChangeBackdropInDataPath fullPathName = " + name);
+    co_await VantorGame::Utils::SetTexture(engine::WeakRef<engine::RawImage>(uiBackgroud), "file:///" + name);
+}
+
+void GameControl::ChangeCardFront() {
+    const int style = GameSetting::Instance()->style;
+    for (CardBase* card : deck) card->SetStyle(style);
+}
+
+void GameControl::ChangeCardBack() {
+    const std::string& back = GameSetting::Instance()->cardback;
+    for (CardBase* card : deck) card->SetCardBack(back);
+}
+
+void GameControl::ShowMessageBox(const std::string& text, bool cancelButton) {
+    uiControl->uiAlert->Init(text, nullptr, cancelButton);
+    uiControl->uiAlert->Show(true);
+}
+
+void GameControl::ShowNYMessageBox(const std::string& text, std::function<void(bool)> callback, bool isNY) {
+    UIMessageBoxNY* box = isNY ? uiMessageBoxNY : uiMessageBoxYN;
+    box->Init(text, std::move(callback));
+    box->Show(true);
+}
+
+std::vector<CardSlot*> GameControl::AllPiles() const {
+    std::vector<CardSlot*> piles{cardDeck, cardDraw};
+    piles.insert(piles.end(), cardSiteList.begin(), cardSiteList.end());
+    piles.insert(piles.end(), cardAnchorList.begin(), cardAnchorList.end());
+    return piles;
+}

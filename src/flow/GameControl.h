@@ -1,0 +1,157 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Clock.h"
+#include "engine/Math.h"
+#include "table/CardSolvableRound.h"
+
+namespace engine {
+class GameObject;
+class RawImage;
+}  // namespace engine
+class CardAnchor;
+class CardBase;
+class CardDeck;
+class CardDraw;
+class CardSite;
+class CardSlot;
+class DealCardsAni;
+class MoveCardCtrl;
+class UIAutoComplete;
+class UIControl;
+class UIHint;
+class UIMessageBoxNY;
+class UITop;
+
+// The controller of a game at the card table: owns the 52 cards, deals, restarts, undoes, saves
+// and resumes, judges the win and the moment for auto-complete, and places the piles per layout.
+// Its scene object must never be deactivated: the game's routines run on it.
+class GameControl : public engine::Behaviour {
+  public:
+    enum class GameType { normal = 0, daily = 1 };
+
+    static inline GameControl* gameControl = nullptr;
+    // The tag of the controller's routines on the global scheduler.
+    static constexpr const char* kRoutineTag = "GameControl";
+
+    engine::GameObject* uiRoot = nullptr;
+    CardDraw* cardDraw = nullptr;
+    CardDeck* cardDeck = nullptr;
+    std::vector<CardSite*> cardSiteList;
+    std::vector<CardAnchor*> cardAnchorList;
+    std::vector<engine::GameObject*> allCardSlot;
+    std::vector<engine::GameObject*> allCardSlotLandscape;
+    engine::GameObject* uiLandscapeCardSiteParent = nullptr;
+    engine::GameObject* uiLandscapeCardDeckParent = nullptr;
+    UIAutoComplete* uiAutoComplete = nullptr;
+    UITop* uiTop = nullptr;
+    UIHint* uiHint = nullptr;
+    engine::GameObject* uiTableGo = nullptr;
+    engine::GameObject* uiCardsContainerGo = nullptr;
+    engine::GameObject* uiTopGo = nullptr;
+    UIMessageBoxNY* uiMessageBoxNY = nullptr;
+    UIMessageBoxNY* uiMessageBoxYN = nullptr;
+    engine::RawImage* uiBackgroud = nullptr;
+    bool showRateFinish = false;
+    bool moving = false;
+    bool isWin = false;
+    bool autoPlaying = false;
+    bool gameInit = true;
+    DealCardsAni* dealCardAni = nullptr;
+    int lastInputTimeStamp = 0;
+    GameType gameType = GameType::normal;
+    engine::DateTime gameDateTime;
+    std::optional<CardSolvableRound> currentRound;
+    std::vector<CardBase*> deck;
+    std::vector<std::unique_ptr<MoveCardCtrl>> movingList;
+    UIControl* uiControl = nullptr;
+    bool fromDailyNotice = false;
+    int lastHintTimeStamp = 0;
+
+    GameControl();
+    ~GameControl() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Game flow.
+    void StartNewGame();
+    void StartDailyGame(const engine::DateTime& date);
+    void RestartGame();
+    void UndoMove();
+    // The device's back key.
+    void OnEscapeKeyDown();
+    bool Clickable() const { return !isWin && !autoPlaying; }
+    int GetDeckCount() const { return int(deck.size()); }
+    void ResetCardsState();
+    void ShowCards(bool show);
+    void ShowTable(bool show);
+    void ShowDailyBottomTip();
+    void ShowDailyNotice();
+    void PromptQuitGame();
+
+    // Skins.
+    void ChangeBackdrop();
+    void ChangeCardFront();
+    void ChangeCardBack();
+
+    // Message boxes.
+    void ShowMessageBox(const std::string& text, bool cancelButton);
+    void ShowNYMessageBox(const std::string& text, std::function<void(bool)> callback, bool isNY);
+
+    // Saving and resuming.
+    void SaveGameState();
+    void SaveHistory();
+    void SetEmptyHistory();
+    bool LoadGame();
+
+    // Win, game point and auto-play.
+    bool CheckGameWin();
+    bool CheckGamePoint();
+    bool CheckAble2Win(const std::vector<CardBase*>& stockCards, const std::vector<CardAnchor*>& columns) const;
+
+    // Layout.
+    void SetLayout();
+    void ChangePortraitLayout();
+    void ChangeLandscapeLayout();
+    void RefreshCards();
+
+    // True while cards are being laid out by a deal, a restart or a resume: nothing is saved then
+    // and no other deal starts.
+    bool laying() const { return laying_; }
+
+  private:
+    // Stock, waste, foundations, columns.
+    std::vector<CardSlot*> AllPiles() const;
+    void StartDeal(std::optional<CardSolvableRound> round);
+    engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
+    engine::Routine DoRestartGame();
+    engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText);
+    engine::Routine DoAutoPlaying();
+    engine::Routine ChangeCardSite(int orientation);
+    engine::Routine ChangeBackdropInDataPath(std::string name);
+    // Puts the first card a foundation takes from the source on its way there; false if none.
+    bool AutoPlayFrom(CardSlot& source);
+    void StoreRestartSnapshot();
+    void ChooseLanguage();
+    void RegisterListeners();
+    void HideHint();
+    void SchedulePauseNotice();
+
+    bool laying_ = false;
+    int dealSerial_ = 0;
+    bool pointerWasHeld_ = false;
+    engine::Vector2 tableSize_;
+    engine::RoutineId layoutRoutine_ = 0;
+    engine::RoutineId autoPlayRoutine_ = 0;
+    std::vector<std::pair<std::string, std::uint64_t>> listeners_;
+};

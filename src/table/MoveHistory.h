@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Singleton.h"
+#include "table/Move.h"
+
+// The undo list of the game in memory; adding a move scores it.
+class MoveHistory : public Singleton<MoveHistory> {
+  public:
+    static constexpr const char* saveDataName = "MoveHistory";
+
+    std::vector<Move> moveList;  // oldest first
+
+    // Scores the move into the running figures, keeps its points on it and appends it.
+    void Add(Move move);
+    // The newest move, removed; counts as a move. None when the list is empty.
+    std::optional<Move> Pop();
+    int Count() const { return int(moveList.size()); }
+    void Clear() { moveList.clear(); }
+    std::vector<Move>& Get() { return moveList; }
+
+    std::string ToJsonString() const;
+    // False, with the list unchanged, for text that is not a list of moves.
+    bool FromJsonString(const std::string& text);
+};
