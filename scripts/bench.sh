@@ -11,5 +11,13 @@ echo "== headless frame: 60 sprites, 20 labels, 10 buttons"
 "$build/tests/bench/frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo "== preference write + flush (full synchronous)"
 "$build/tests/engine_services/prefs_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== a dealt game: headless frame and SaveGameState"
+"$build/tests/bench/play_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== bot, 200 games headless (draw one, then draw three)"
+for draw in 1 3; do
+  start=$(date +%s%N)
+  "$build/src/app/solitaire" --headless --bot --games 200 --seed 1 --draw $draw --data-dir "$data/bot$draw" 2>/dev/null
+  echo "milliseconds: $((($(date +%s%N) - start) / 1000000))"
+done
 echo "== program, 600 headless frames"
 "$build/tests/bench/peak_rss" "$build/src/app/solitaire" --headless --frames 600 --data-dir "$data" 2>/dev/null

@@ -10,6 +10,8 @@
 #include "engine/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
+#include "flow/UIControl.h"
+#include "screens/UIGameWin.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/UIAutoComplete.h"
 #include "table/CardAnchor.h"
@@ -103,7 +105,8 @@ void Bot::Act(GameControl& game) {
         return;
     }
     if (game.isWin) {
-        if (!winCounted_) EndGame(true);
+        if (winCounted_) NewGame();  // the last request did not take
+        else EndGame(true);
         return;
     }
     winCounted_ = false;
@@ -246,5 +249,13 @@ void Bot::EndGame(bool won) {
     actionsSinceGain_ = 0;
     recordedMoves_ = 0;
     lastTapWasCard_ = false;
-    if (report_.games < options_.games) Press(engine::Key::F2);
+    if (report_.games < options_.games) NewGame();
+}
+
+void Bot::NewGame() {
+    UIGameWin* win = GameControl::gameControl->uiControl ? GameControl::gameControl->uiControl->uiGameWin : nullptr;
+    if (win && win->IsShow() && win->uiNewGameBtn)
+        Tap(Centre(win->uiNewGameBtn->gameObject()));
+    else
+        Press(engine::Key::F2);
 }

@@ -49,6 +49,8 @@ private:
     // Cards on the foundations plus face-up cards in the columns.
     static int Gain(const GameControl& game);
     void EndGame(bool won);
+    // The win screen's new-game button when it is open, else F2.
+    void NewGame();
 
     engine::Engine& engine_;
     platform::HeadlessPlatform& platform_;

@@ -2,6 +2,8 @@
 
 #include "engine/Input.h"
 #include "flow/GameControl.h"
+#include "flow/UIControl.h"
+#include "screens/UIGameWin.h"
 #include "services/UmengEvent.h"
 
 void GameShortcuts::Update() {
@@ -13,6 +15,12 @@ void GameShortcuts::Update() {
     if (Input::ctrl() && Input::GetKeyDown(Key::Z)) game->UndoMove();
     if (Input::ctrl() && Input::GetKeyDown(Key::R)) game->RestartGame();
     if (Input::GetKeyDown(Key::F2) && !game->autoPlaying) {
+        // With the win screen open, a new game goes through its own button.
+        UIGameWin* win = game->uiControl ? game->uiControl->uiGameWin : nullptr;
+        if (win && win->IsShow()) {
+            win->OnConfirm();
+            return;
+        }
         UmengEvent::Instance()->UmengOnEvent("game_start_normal", "play");
         game->StartNewGame();
     }
