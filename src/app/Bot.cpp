@@ -217,23 +217,21 @@ void Bot::PushLife(engine::PlatformEvent::Type type) {
 void Bot::Tap(engine::Vector2 world) {
     engine::PlatformEvent e;
     e.position = engine::Screen::WorldToScreen(world);
-    e.type = engine::PlatformEvent::Type::PointerDown;
-    platform_.Push(e);
-    engine_.RunFrame();
-    ++report_.frames;
-    e.type = engine::PlatformEvent::Type::PointerUp;
-    platform_.Push(e);
-    wait_ = kSettleFrames;
+    PressAndRelease(e, engine::PlatformEvent::Type::PointerDown, engine::PlatformEvent::Type::PointerUp);
 }
 
 void Bot::Press(engine::Key key) {
     engine::PlatformEvent e;
     e.key = key;
-    e.type = engine::PlatformEvent::Type::KeyDown;
+    PressAndRelease(e, engine::PlatformEvent::Type::KeyDown, engine::PlatformEvent::Type::KeyUp);
+}
+
+void Bot::PressAndRelease(engine::PlatformEvent e, engine::PlatformEvent::Type down, engine::PlatformEvent::Type up) {
+    e.type = down;
     platform_.Push(e);
     engine_.RunFrame();
     ++report_.frames;
-    e.type = engine::PlatformEvent::Type::KeyUp;
+    e.type = up;
     platform_.Push(e);
     wait_ = kSettleFrames;
 }

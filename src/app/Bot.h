@@ -43,6 +43,8 @@ private:
     bool TapBestMove(GameControl& game);
     void Tap(engine::Vector2 world);
     void Press(engine::Key key);
+    // Sends the press, runs a frame, sends the release; the next action waits for the table.
+    void PressAndRelease(engine::PlatformEvent e, engine::PlatformEvent::Type down, engine::PlatformEvent::Type up);
     void PushLife(engine::PlatformEvent::Type type);
     // Counts the moves recorded since the last call; answers those that were not draws or recycles.
     int TakeNewMoves();
