@@ -15,7 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/TemplateProperties.h"
-#include "engine/TemplateSpec.h"
+#include "engine/TemplateTree.h"
 
 namespace engine {
 

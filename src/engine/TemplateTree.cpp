@@ -1,4 +1,4 @@
-#include "engine/TemplateSpec.h"
+#include "engine/TemplateTree.h"
 
 #include <algorithm>
 #include <array>

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/TemplateSpec.h"
+#include "engine/TemplateTree.h"
 
 using namespace engine;
 
 namespace {
 
-TEST(TemplateSpecTest, ShapeErrorsNameTheObject) {
+TEST(TemplateTreeTest, ShapeErrorsNameTheObject) {
     const struct {
         const char* text;
         const char* error;
