@@ -10,6 +10,7 @@
 #include "app/RotateKey.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Template.h"
 #include "flow/GameScenes.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -71,6 +72,8 @@ int RunApp(const AppOptions& options) {
     engine::Engine engine(*platform, engineOptions);
     engine.Service<RotateKey>();
     RegisterGameScenes(engine.scenes());
+    // Every template is checked before anything is built, so a missing piece shows at start-up.
+    for (const std::string& error : engine::Templates::ValidateAll()) engine::Debug::LogError(error);
     engine.scenes().LoadScene("LoadingScene");
     if (options.bot) {
         Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform), {options.games, options.draw});
