@@ -11,49 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Csv.h"
+
 namespace {
 
-using Row = std::vector<std::string>;
-
-// RFC 4180: fields separated by commas, records by CRLF or LF; a quoted field may hold commas,
-// line breaks and doubled quotes.
-std::vector<Row> ParseCsv(const std::string& text) {
-    std::vector<Row> rows;
-    Row row;
-    std::string field;
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c != '"') {
-                field += c;
-            } else if (i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            row.push_back(std::move(field));
-            field.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            row.push_back(std::move(field));
-            field.clear();
-            rows.push_back(std::move(row));
-            row.clear();
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty() || !row.empty()) {
-        row.push_back(std::move(field));
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using Row = engine::CsvRow;
 
 std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> found;
@@ -90,7 +52,8 @@ class LocalizationTable : public ::testing::Test {
         std::ostringstream contents;
         contents << file.rdbuf();
         text_ = contents.str();
-        rows_ = ParseCsv(text_);
+        std::string error;
+        ASSERT_TRUE(engine::ParseCsv(text_, rows_, error)) << error;
         ASSERT_GT(rows_.size(), 1u);
     }
 
@@ -100,12 +63,6 @@ class LocalizationTable : public ::testing::Test {
     static inline std::string text_;
     static inline std::vector<Row> rows_;
 };
-
-TEST(CsvParser, ReadsQuotedFields) {
-    const auto rows = ParseCsv("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\"two\nlines\",,x\n");
-    const std::vector<Row> expected{{"a", "b,c", "say \"hi\""}, {"two\nlines", "", "x"}};
-    EXPECT_EQ(rows, expected);
-}
 
 TEST_F(LocalizationTable, IsUtf8WithoutByteOrderMark) {
     EXPECT_NE(text_.rfind("\xEF\xBB\xBF", 0), 0u);
