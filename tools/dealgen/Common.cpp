@@ -44,4 +44,13 @@ void RefuseUnknown(const Options& options, const std::set<std::string>& known) {
     if (!unknown.empty()) throw std::invalid_argument("unknown option --" + unknown.front());
 }
 
+std::vector<solver::SolveResult> SolveAll(const std::vector<NamedDeal>& deals, const SolveSettings& settings) {
+    std::vector<solver::SolveResult> results(deals.size());
+    std::vector<solver::Solver> solvers(settings.threads);
+    ParallelFor(deals.size(), settings.threads, [&](unsigned worker, std::size_t index) {
+        results[index] = solvers[worker].Solve(solver::StartPosition(deals[index].deal), settings.mode, settings.limits);
+    });
+    return results;
+}
+
 }  // namespace dealgen

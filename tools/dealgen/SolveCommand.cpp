@@ -2,7 +2,6 @@
 
 #include "Commands.h"
 #include "Common.h"
-#include "Parallel.h"
 
 namespace dealgen {
 
@@ -15,11 +14,7 @@ int RunSolve(const std::vector<std::string>& arguments) {
     const SolveSettings settings = ReadSolveSettings(options, searchLimits);
     const auto deals = LoadDeals(options);
 
-    std::vector<solver::SolveResult> results(deals.size());
-    std::vector<solver::Solver> solvers(settings.threads);
-    ParallelFor(deals.size(), settings.threads, [&](unsigned worker, std::size_t index) {
-        results[index] = solvers[worker].Solve(solver::StartPosition(deals[index].deal), settings.mode, settings.limits);
-    });
+    const std::vector<solver::SolveResult> results = SolveAll(deals, settings);
 
     for (std::size_t i = 0; i < deals.size(); ++i) {
         const auto& result = results[i];
