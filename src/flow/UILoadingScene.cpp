@@ -1,6 +1,9 @@
 #include "flow/UILoadingScene.h"
 
+#include "data/DataBackdrop.h"
+#include "data/DataMagicWand.h"
 #include "data/DataStatistics.h"
+#include "data/NtpClient.h"
 #include "data/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
@@ -22,6 +25,11 @@ engine::Routine UILoadingScene::Load() {
     SolvableData::Instance();
     co_await engine::Wait::Frame();
     SoundManager::Instance();
+    co_await engine::Wait::Frame();
+    DataBackdrop::Instance();
+    co_await engine::Wait::Frame();
+    DataMagicWand::Instance()->Init();
+    NtpClient::Instance()->StartSyncTime();
     co_await engine::Wait::Frame();
     std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Get().scenes().LoadSceneAsync("MainScene");
     load->allowSceneActivation = false;

@@ -1,15 +1,20 @@
 #pragma once
-#include "engine/Behaviour.h"
-#include "engine/GameObject.h"
+#include "kit/UIDialog.h"
 
 namespace VantorSDK {
 
 // Asks whether to leave the game: quit ends the program, cancel closes the window.
-class UIQuitWindow : public engine::Behaviour {
+class UIQuitWindow : public UIDialog {
   public:
     void Awake() override;
-    void Show(bool show) { gameObject().SetActive(show); }
-    bool IsShow() const { return gameObject().activeSelf(); }
+    using UIDialog::Show;
+    void Show(bool show) {
+        if (show)
+            Show();
+        else
+            Close();
+    }
+    bool IsShow() const { return GetDialogActiveSelf(); }
 };
 
 }  // namespace VantorSDK

@@ -6,6 +6,7 @@
 #include "screens/ScrollPage.h"
 #include "screens/ShowFPS.h"
 #include "screens/UIRenderQueue.h"
+#include "screens/UIDialogClips.h"
 #include "screens/VerticalScrollControl.h"
 #include "screens/UIBottom.h"
 #include "screens/UIGameTipBox.h"
@@ -25,6 +26,7 @@ void RegisterScreenComponents() {
     registry.RegisterType<ShowFPS>("ShowFPS");
     registry.RegisterType<ScaleParticles>("ScaleParticles");
     registry.RegisterType<UIRenderQueue>("UIRenderQueue");
+    AddDialogClips();
     registry.RegisterType<UIBottom>("UIBottom");
     registry.RegisterType<UIGameTipBox>("UIGameTipBox");
     registry.RegisterType<UITop>("UITop");

@@ -1,0 +1,135 @@
+#include "data/ScoreStats.h"
+
+#include <algorithm>
+
+#include "data/GameSaveData.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+
+namespace {
+constexpr const char* kScoreDataListKey = "scoreDataList";
+constexpr const char* kDay7StatusKey = "day7Status";
+
+std::string DateText(const engine::DateTime& date) {
+    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+}
+
+const char* FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
+
+std::vector<ScoreData> ByScore(std::vector<ScoreData> list) {
+    std::sort(list.begin(), list.end(),
+              [](const ScoreData& a, const ScoreData& b) { return a.score > b.score; });
+    return list;
+}
+
+void LogList(const std::string& name, const std::vector<ScoreData>& list) {
+    engine::Debug::Log("===== " + name + " ");
+    for (const ScoreData& data : list) engine::Debug::Log(data.ToString());
+    engine::Debug::Log("===== " + name + " end");
+}
+}  // namespace
+
+std::string ScoreData::ToString() const {
+    return "ScoreData date = " + date + ", score = " + std::to_string(score);
+}
+
+std::string ScoreStats::Today() {
+    return DateText(engine::Clock::Now());
+}
+
+void ScoreStats::InitData() {
+    auto* save = GameSaveData::Instance();
+    std::optional<std::vector<ScoreData>> window = save->Load<std::vector<ScoreData>>(kDay7StatusKey);
+    if (window && window->size() != size_t(WINDOW_DAYS)) {
+        engine::Debug::LogError("Record 'day7Status' does not hold seven days; starting a new window");
+        window.reset();
+    }
+    if (window) day7Status = std::move(*window);
+    if (!window || !WindowHolds()) {
+        ResetData();
+    } else {
+        std::string text = save->Load(kScoreDataListKey);
+        engine::Debug::Log("jScoreDataList = " + text);
+        std::optional<std::vector<ScoreData>> wins =
+            engine::RecordFromText<std::vector<ScoreData>>(kScoreDataListKey, text);
+        scoreDataList = wins.value_or(std::vector<ScoreData>{});
+        if (!wins && !text.empty()) SaveScoreDataList();
+    }
+    LogLists();
+}
+
+bool ScoreStats::WindowHolds() const {
+    const std::string today = Today();
+    bool found = false;
+    bool miss = false;
+    for (const ScoreData& day : day7Status) {
+        if (day.date == today) {
+            found = true;
+            break;
+        }
+        if (day.score == 0) {
+            miss = true;
+            break;
+        }
+    }
+    engine::Debug::Log(std::string("ScoreStats found = ") + FlagText(found) + ", miss = " + FlagText(miss));
+    return found && !miss;
+}
+
+void ScoreStats::ResetData() {
+    const engine::DateTime today = engine::Clock::Now().Date();
+    day7Status.clear();
+    for (int i = 0; i < WINDOW_DAYS; ++i)
+        day7Status.push_back(ScoreData{0, 0, 0, DateText(today.AddDays(i))});
+    SaveDay7Status();
+    engine::Debug::Log("ResetData day7Status json = " + engine::RecordToText(day7Status));
+    scoreDataList.clear();
+    SaveScoreDataList();
+    engine::Debug::Log("ResetData scoreDataList json = " + engine::RecordToText(scoreDataList));
+}
+
+void ScoreStats::SetTodayScore(int score, int moves, int time) {
+    engine::Debug::Log("SetTodayScore score " + std::to_string(score) + ", moves = " + std::to_string(moves));
+    const std::string today = Today();
+    scoreDataList.insert(scoreDataList.begin(), ScoreData{score, moves, time, today});
+    SaveScoreDataList();
+    auto day = std::find_if(day7Status.begin(), day7Status.end(),
+                            [&](const ScoreData& d) { return d.date == today; });
+    if (day != day7Status.end() && score > day->score) {
+        day->score = score;
+        SaveDay7Status();
+    }
+}
+
+std::vector<ScoreData> ScoreStats::GetTodayTopScore() const {
+    const std::string today = Today();
+    auto end = std::find_if(scoreDataList.begin(), scoreDataList.end(),
+                            [&](const ScoreData& d) { return d.date != today; });
+    return ByScore(std::vector<ScoreData>(scoreDataList.begin(), end));
+}
+
+std::vector<ScoreData> ScoreStats::Get7DaysTopScore() const {
+    return ByScore(day7Status);
+}
+
+std::optional<ScoreData> ScoreStats::GetTodayHighScore() const {
+    const std::string today = Today();
+    for (const ScoreData& day : day7Status)
+        if (day.date == today) return day;
+    return std::nullopt;
+}
+
+void ScoreStats::SaveScoreDataList() {
+    GameSaveData::Instance()->Save(kScoreDataListKey, scoreDataList);
+}
+
+void ScoreStats::SaveDay7Status() {
+    GameSaveData::Instance()->Save(kDay7StatusKey, day7Status);
+}
+
+void ScoreStats::LogLists() const {
+    LogList("scoreDataList", scoreDataList);
+    LogList("day7Status", day7Status);
+}
