@@ -12,6 +12,8 @@
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIGiftGet.h"
+#include "screens/UIGiftProgress.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/UIAutoComplete.h"
 #include "table/CardAnchor.h"
@@ -252,7 +254,12 @@ void Bot::EndGame(bool won) {
 
 void Bot::NewGame() {
     UIGameWin* win = GameControl::gameControl->uiControl ? GameControl::gameControl->uiControl->uiGameWin : nullptr;
-    if (win && win->IsShow() && win->uiNewGameBtn)
+    // An opened gift covers the win screen's buttons until it is collected.
+    UIGiftGet* gift = win && win->uiProgress ? win->uiProgress->uiGift : nullptr;
+    engine::GameObject* collect = gift && gift->IsShow() ? gift->gameObject().Find("Panel/Collect") : nullptr;
+    if (collect)
+        Tap(Centre(*collect));
+    else if (win && win->IsShow() && win->uiNewGameBtn)
         Tap(Centre(win->uiNewGameBtn->gameObject()));
     else
         Press(engine::Key::F2);

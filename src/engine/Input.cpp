@@ -8,6 +8,7 @@ namespace engine {
 void InputState::BeginFrame() {
     down_.fill(false);
     up_.fill(false);
+    pointerPressed_ = false;
 }
 
 void InputState::Apply(const PlatformEvent& e) {
@@ -25,7 +26,7 @@ void InputState::Apply(const PlatformEvent& e) {
             ctrl_ = e.ctrl;
             shift_ = e.shift;
             break;
-        case T::PointerDown: pointerHeld_ = true; pointer_ = e.position; break;
+        case T::PointerDown: pointerHeld_ = pointerPressed_ = true; pointer_ = e.position; break;
         case T::PointerMove: pointer_ = e.position; break;
         case T::PointerUp: pointerHeld_ = false; pointer_ = e.position; break;
         case T::FocusLost:
@@ -42,6 +43,7 @@ bool Input::GetKeyUp(Key k) { return Engine::Get().input().GetKeyUp(k); }
 bool Input::ctrl() { return Engine::Get().input().ctrl(); }
 bool Input::shift() { return Engine::Get().input().shift(); }
 bool Input::GetMouseButton() { return Engine::Get().input().pointerHeld(); }
+bool Input::GetMouseButtonDown() { return Engine::Get().input().pointerPressed(); }
 Vector2 Input::pointerPosition() { return Screen::ScreenToWorld(Engine::Get().input().pointerPixels()); }
 
 DeviceOrientation Input::deviceOrientation() {

@@ -21,12 +21,14 @@ public:
     bool ctrl() const { return ctrl_; }
     bool shift() const { return shift_; }
     bool pointerHeld() const { return pointerHeld_; }
+    bool pointerPressed() const { return pointerPressed_; }
     Vector2 pointerPixels() const { return pointer_; }
 
 private:
     std::array<bool, size_t(Key::Count)> held_{}, down_{}, up_{};
     bool ctrl_ = false, shift_ = false;
     bool pointerHeld_ = false;
+    bool pointerPressed_ = false;  // went down in this frame, even if released again
     Vector2 pointer_;
 };
 
@@ -38,6 +40,7 @@ public:
     static bool ctrl();
     static bool shift();
     static bool GetMouseButton();
+    static bool GetMouseButtonDown();
     // Pointer position in world units.
     static Vector2 pointerPosition();
     // The device's orientation, read from the window's shape: landscape when wider than tall.

@@ -1,5 +1,6 @@
 #include "flow/GameControl.h"
 
+#include "data/DataInvite.h"
 #include "data/GameSetting.h"
 #include "data/SoundManager.h"
 #include "data/Stats.h"
@@ -16,12 +17,14 @@
 #include "flow/SystemLanguage.h"
 #include "flow/UIControl.h"
 #include "kit/AdSdk.h"
-#include "kit/UIQuitWindow.h"
-#include "screens/UIAlert.h"
 #include "screens/UIAutoComplete.h"
+#include "screens/UIConstantString.h"
 #include "screens/UIBottom.h"
 #include "screens/UIHint.h"
+#include "screens/UIMessageBox.h"
 #include "screens/UIMessageBoxNY.h"
+#include "screens/UIRateBox.h"
+#include "screens/UITipInvite.h"
 #include "screens/UITop.h"
 #include "services/Utils.h"
 #include "table/CardAnchor.h"
@@ -30,6 +33,7 @@
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
 #include "table/DealCardsAni.h"
+#include "table/HintMoveCtrl.h"
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
@@ -66,13 +70,17 @@ void GameControl::Awake() {
     uiTop = engine::Bind<UITop>(ui, "Top", "GameControl");
     uiAutoComplete = engine::Bind<UIAutoComplete>(ui, "AutoComplete", "GameControl");
     uiHint = engine::Bind<UIHint>(ui, "Hint", "GameControl");
+    uiMessageBox = engine::Bind<UIMessageBox>(ui, "MessageBox", "GameControl");
+    uiRateBox = engine::Bind<UIRateBox>(ui, "RateBox", "GameControl");
     uiMessageBoxNY = engine::Bind<UIMessageBoxNY>(ui, "MessageBoxNY", "GameControl");
     uiMessageBoxYN = engine::Bind<UIMessageBoxNY>(ui, "MessageBoxYN", "GameControl");
+    uiTipInvite = engine::Bind<UITipInvite>(ui, "TipInvite", "GameControl");
     dealCardAni = root.AddComponent<DealCardsAni>();
 
     SolvableData::Instance();
     showRateFinish = false;
     gameInit = true;
+    hintCtrl = std::make_unique<HintMoveCtrl>();
 
     MoveRule& rules = *MoveRule::Instance();
     rules.Init();
@@ -123,6 +131,10 @@ void GameControl::RegisterListeners() {
     add("backdrop_changed", [this] { ChangeBackdrop(); });
     add("card_front_changed", [this] { ChangeCardFront(); });
     add("card_back_changed", [this] { ChangeCardBack(); });
+    add("ShowFinishInviteMessage", [this] {
+        DataInvite::Instance()->DidInvite();
+        ShowMessageBox(UIConstantString::RATE_5_STAR_TIP, false);
+    });
     add("quit_game", [this] { SaveGameState(); });
     listeners_.emplace_back("ShowTableMessage",
                             engine::Messenger::AddListener<bool>("ShowTableMessage", [this](bool show) { ShowTable(show); }));
@@ -143,6 +155,7 @@ void GameControl::OnDestroy() {
 void GameControl::Start() {
     uiControl->Init();
     ChangeBackdrop();
+    StartCoroutine(CheckHintTimer());
     ShowCards(false);
     if (!LoadGame()) {
         if (GameSetting::Instance()->IsDailyNoticeDue()) {
@@ -159,18 +172,17 @@ void GameControl::Start() {
 }
 
 void GameControl::Update() {
+    hintCtrl->OnUpdate();
     // The table follows the window's size within one layout (a desktop window can be resized).
     if (engine::Vector2 size = engine::Screen::sizeUnits(); !(size == tableSize_)) {
         tableSize_ = size;
         if (uiTableGo) uiTableGo->transform().SetSizeDelta(size);
         RefreshCards();
     }
-    const bool held = engine::Input::GetMouseButton();
-    if (held && !pointerWasHeld_) {
+    if (engine::Input::GetMouseButtonDown()) {
         lastInputTimeStamp = VantorGame::Utils::GetUnixTime();
         if (!autoPlaying) HideHint();
     }
-    pointerWasHeld_ = held;
 }
 
 void GameControl::OnApplicationPause(bool paused) {
@@ -182,14 +194,6 @@ void GameControl::OnApplicationPause(bool paused) {
         showRateFinish = false;
     }
 }
-
-void GameControl::OnEscapeKeyDown() {
-    if (uiControl->OnEscapeKeyDown()) return;
-    SaveGameState();
-    uiControl->uiQuitWindow->Show(true);
-}
-
-void GameControl::PromptQuitGame() { uiControl->uiQuitWindow->Show(true); }
 
 void GameControl::UndoMove() {
     if (autoPlaying || isWin) return;
@@ -257,17 +261,6 @@ void GameControl::ChangeCardFront() {
 void GameControl::ChangeCardBack() {
     const std::string& back = GameSetting::Instance()->cardback;
     for (CardBase* card : deck) card->SetCardBack(back);
-}
-
-void GameControl::ShowMessageBox(const std::string& text, bool cancelButton) {
-    uiControl->uiAlert->Init(text, nullptr, cancelButton);
-    uiControl->uiAlert->Show(true);
-}
-
-void GameControl::ShowNYMessageBox(const std::string& text, std::function<void(bool)> callback, bool isNY) {
-    UIMessageBoxNY* box = isNY ? uiMessageBoxNY : uiMessageBoxYN;
-    box->Init(text, std::move(callback));
-    box->Show(true);
 }
 
 std::vector<CardSlot*> GameControl::AllPiles() const {

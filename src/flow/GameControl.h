@@ -22,11 +22,15 @@ class CardDraw;
 class CardSite;
 class CardSlot;
 class DealCardsAni;
+class HintMoveCtrl;
 class MoveCardCtrl;
 class UIAutoComplete;
 class UIControl;
 class UIHint;
+class UIMessageBox;
 class UIMessageBoxNY;
+class UIRateBox;
+class UITipInvite;
 class UITop;
 
 // The controller of a game at the card table: owns the 52 cards, deals, restarts, undoes, saves
@@ -55,8 +59,11 @@ class GameControl : public engine::Behaviour {
     engine::GameObject* uiTableGo = nullptr;
     engine::GameObject* uiCardsContainerGo = nullptr;
     engine::GameObject* uiTopGo = nullptr;
+    UIMessageBox* uiMessageBox = nullptr;
+    UIRateBox* uiRateBox = nullptr;
     UIMessageBoxNY* uiMessageBoxNY = nullptr;
     UIMessageBoxNY* uiMessageBoxYN = nullptr;
+    UITipInvite* uiTipInvite = nullptr;
     engine::RawImage* uiBackgroud = nullptr;
     bool showRateFinish = false;
     bool moving = false;
@@ -64,6 +71,7 @@ class GameControl : public engine::Behaviour {
     bool autoPlaying = false;
     bool gameInit = true;
     DealCardsAni* dealCardAni = nullptr;
+    std::unique_ptr<HintMoveCtrl> hintCtrl;
     int lastInputTimeStamp = 0;
     GameType gameType = GameType::normal;
     engine::DateTime gameDateTime;
@@ -104,9 +112,17 @@ class GameControl : public engine::Behaviour {
     void ChangeCardFront();
     void ChangeCardBack();
 
-    // Message boxes.
+    // Message boxes, rating and invites; text is a localization key for the alert, shown as
+    // given in the yes/no boxes.
     void ShowMessageBox(const std::string& text, bool cancelButton);
     void ShowNYMessageBox(const std::string& text, std::function<void(bool)> callback, bool isNY);
+    void ShowInviteAdBox(std::function<void(bool)> callback);
+    void ShowInvite2Unlock(bool cardBack);
+    // Resolves the invitation's text; there is no channel to send it through.
+    void SendInvitation();
+    void ShowRate2Unlock();
+    // Shows the rating box when the rating controller says a prompt is due; returns that answer.
+    bool ShowRate();
 
     // Saving and resuming.
     void SaveGameState();
@@ -124,6 +140,17 @@ class GameControl : public engine::Behaviour {
     void ChangePortraitLayout();
     void ChangeLandscapeLayout();
     void RefreshCards();
+
+    // Hints: a foundation move first, then any other move, else the stock.
+    void ShowHint();
+    void DoShowHint(bool isAuto);
+    bool OnShowSiteHint(bool isAuto);
+    bool OnShowSmartMoveHint(bool isAuto);
+    // Frames the cards; unless isAuto, copies of them fly to the target.
+    void PlayShowHintAni(const std::vector<CardBase*>& cards, CardSlot* target, bool isAuto);
+    void PlayShiningHintAni(int width, int height, float x, float y, float z);
+    // Once a second: a glowing hint after more than 5 s without a touch, once per idle spell.
+    engine::Routine CheckHintTimer();
 
     // True while cards are being laid out by a deal, a restart or a resume: nothing is saved then
     // and no other deal starts.
@@ -149,7 +176,6 @@ class GameControl : public engine::Behaviour {
 
     bool laying_ = false;
     int dealSerial_ = 0;
-    bool pointerWasHeld_ = false;
     engine::Vector2 tableSize_;
     engine::RoutineId layoutRoutine_ = 0;
     engine::RoutineId autoPlayRoutine_ = 0;

@@ -1,7 +1,6 @@
 // The win test, the game point with its auto-play, and the deal-quality test.
 #include "data/DataStatistics.h"
 #include "data/GameSetting.h"
-#include "data/Stats.h"
 #include "data/TotalStats.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
@@ -30,8 +29,6 @@ bool GameControl::CheckGameWin() {
     }
     isWin = true;
     autoPlaying = false;
-    Stats::Instance()->Pause();
-    Stats::Instance()->SetWin();
     engine::Messenger::Broadcast("finish_game");
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
     uiControl->uiGameWin->Show(true);

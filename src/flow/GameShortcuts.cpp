@@ -3,25 +3,28 @@
 #include "engine/Input.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
+#include "screens/UIBottom.h"
+#include "screens/UIGameTipBox.h"
 #include "screens/UIGameWin.h"
-#include "services/UmengEvent.h"
 
 void GameShortcuts::Update() {
     using engine::Input;
     using engine::Key;
     GameControl* game = GameControl::gameControl;
-    if (!game) return;
+    UIBottom* bar = game && game->uiControl ? game->uiControl->bottom() : nullptr;
+    if (!bar) return;
     if (Input::GetKeyDown(Key::Escape)) game->OnEscapeKeyDown();
-    if (Input::ctrl() && Input::GetKeyDown(Key::Z)) game->UndoMove();
-    if (Input::ctrl() && Input::GetKeyDown(Key::R)) game->RestartGame();
-    if (Input::GetKeyDown(Key::F2) && !game->autoPlaying) {
+    if (Input::ctrl() && Input::GetKeyDown(Key::Z)) bar->OnUndoBtnClick();
+    if (!Input::ctrl() && Input::GetKeyDown(Key::H)) bar->OnHintBtnClick();
+    // The game menu's entries: the menu does not open while the game finishes itself.
+    if (game->autoPlaying || !bar->uiGameTipBox) return;
+    if (Input::ctrl() && Input::GetKeyDown(Key::R)) bar->uiGameTipBox->OnRestartBtnClick();
+    if (Input::GetKeyDown(Key::F2)) {
         // With the win screen open, a new game goes through its own button.
-        UIGameWin* win = game->uiControl ? game->uiControl->uiGameWin : nullptr;
-        if (win && win->IsShow()) {
-            win->OnConfirm();
-            return;
-        }
-        UmengEvent::Instance()->UmengOnEvent("game_start_normal", "play");
-        game->StartNewGame();
+        UIGameWin* win = game->uiControl->uiGameWin;
+        if (win && win->IsShow())
+            win->OnNewGameBtn();
+        else
+            bar->uiGameTipBox->OnNewGameBtnClick();
     }
 }

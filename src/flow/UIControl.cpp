@@ -9,11 +9,19 @@
 #include "flow/DeviceEvent.h"
 #include "flow/GameControl.h"
 #include "flow/Orientation.h"
-#include "kit/UIQuitWindow.h"
 #include "screens/UIAlert.h"
 #include "screens/UIBottom.h"
 #include "screens/UIGameTipBox.h"
+#include "screens/UIFetchMagicWand.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIMagicWand.h"
+#include "screens/UIMagicWandButton.h"
+#include "screens/UIMagicWandReward.h"
+#include "screens/UIMessageBoxNY.h"
+#include "screens/UIRateBox.h"
+#include "screens/UIStatistics.h"
+#include "screens/UITipInvite.h"
+#include "screens/UITipQuit.h"
 #include "services/UmengEvent.h"
 
 void UIControl::Awake() {
@@ -24,9 +32,20 @@ void UIControl::Awake() {
                 engine::Bind<UIBottom>(root, "BottomLandscape", "UIControl")};
     uiGameTipBox = {engine::Bind<UIGameTipBox>(root, "BottomPortrait/GameTipBox", "UIControl"),
                     engine::Bind<UIGameTipBox>(root, "BottomLandscape/GameTipBox", "UIControl")};
+    uiStatistics = {engine::Bind<UIStatistics>(root, "StatisticsPortrait", "UIControl"),
+                    engine::Bind<UIStatistics>(root, "StatisticsLandscape", "UIControl")};
+    for (size_t i = 0; i < uiBottom.size(); ++i)
+        if (uiBottom[i]) uiBottom[i]->uiStatistics = uiStatistics[i];
     uiGameWin = engine::Bind<UIGameWin>(root, "GameWin", "UIControl");
-    uiQuitWindow = engine::Bind<VantorSDK::UIQuitWindow>(root, "QuitWindow", "UIControl");
+    uiQuitWindow = engine::Bind<UITipQuit>(root, "TipQuit", "UIControl");
     uiAlert = engine::Bind<UIAlert>(root, "Alert", "UIControl");
+    uiFetchMagicWand = engine::Bind<UIFetchMagicWand>(root, "FetchMagicWand", "UIControl");
+    uiMagicWandReward = engine::Bind<UIMagicWandReward>(root, "MagicWandReward", "UIControl");
+    // Each bar's wand button uses the one wand effect.
+    if (auto* magicWand = engine::Bind<UIMagicWand>(root, "MagicWand", "UIControl"))
+        for (UIBottom* bar : uiBottom)
+            if (auto* button = bar ? bar->gameObject().GetComponentInChildren<UIMagicWandButton>(true) : nullptr)
+                button->wand = magicWand;
     deviceEvent = engine::Bind<DeviceEvent>(root, "", "UIControl");
 }
 
@@ -51,17 +70,18 @@ void UIControl::ShowGameMenu() {
 }
 
 bool UIControl::OnEscapeKeyDown() {
-    // The open prompts close on the back key.
-    if (uiQuitWindow->IsShow()) {
-        uiQuitWindow->Show(false);
+    // Dialogs close themselves on the back key after this frame's updates.
+    const GameControl& game = *GameControl::gameControl;
+    if (uiQuitWindow->IsShow() || uiAlert->IsShow() || game.uiRateBox->IsShow() || game.uiTipInvite->IsShow())
         return true;
-    }
-    if (uiAlert->IsShow()) {
-        uiAlert->Show(false);
-        return true;
-    }
+    if (uiFetchMagicWand->IsShow() || uiMagicWandReward->IsShow()) return true;
+    for (UIMessageBoxNY* box : {game.uiMessageBoxNY, game.uiMessageBoxYN})
+        if (box->IsShow()) {
+            box->OnCancelBtn();
+            return true;
+        }
     if (uiGameWin->IsShow()) {
-        uiGameWin->OnConfirm();
+        uiGameWin->OnEscapeKeyDown();
         return true;
     }
     return bottom()->OnEscapeKeyDown();
@@ -100,7 +120,13 @@ void UIControl::ChangeLandscapeLayout() {
 void UIControl::MoveDialogs(int from, int to) {
     uiBottom[size_t(from)]->Show(false);
     uiBottom[size_t(to)]->Show(true);
-    for (UIGameTipBox* box : uiGameTipBox) box->Show(false);
+    for (UIGameTipBox* box : uiGameTipBox) box->Close(false);
+    ShowThenClose(*uiStatistics[size_t(from)], *uiStatistics[size_t(to)]);
+}
+
+void UIControl::ShowThenClose(UIDialog& from, UIDialog& to) {
+    if (from.IsShow()) to.Show(true);
+    from.Close(true);
 }
 
 void UIControl::OnOrientationChange(int deviceOrientation) {

@@ -3,14 +3,16 @@
 
 #include "engine/Behaviour.h"
 
-namespace VantorSDK {
-class UIQuitWindow;
-}
 class DeviceEvent;
 class UIAlert;
 class UIBottom;
+class UIDialog;
 class UIGameTipBox;
+class UIFetchMagicWand;
 class UIGameWin;
+class UIMagicWandReward;
+class UIStatistics;
+class UITipQuit;
 
 // The screen controller: owns the orientation, switches the user interface between its portrait
 // and landscape copies and announces each switch; starts the first game.
@@ -21,9 +23,12 @@ class UIControl : public engine::Behaviour {
     engine::GameObject* uiRoot = nullptr;
     std::array<UIBottom*, 2> uiBottom{};
     std::array<UIGameTipBox*, 2> uiGameTipBox{};
+    std::array<UIStatistics*, 2> uiStatistics{};
     UIGameWin* uiGameWin = nullptr;
-    VantorSDK::UIQuitWindow* uiQuitWindow = nullptr;
+    UITipQuit* uiQuitWindow = nullptr;
     UIAlert* uiAlert = nullptr;
+    UIFetchMagicWand* uiFetchMagicWand = nullptr;
+    UIMagicWandReward* uiMagicWandReward = nullptr;
     int currentOrientation = 0;
     DeviceEvent* deviceEvent = nullptr;
 
@@ -35,7 +40,8 @@ class UIControl : public engine::Behaviour {
     void Init();
     void AutoStartGame();
     void ShowGameMenu();
-    // True when a screen took the back key.
+    // True when a screen took the back key: an open prompt (which closes itself, or is answered
+    // "no"), the win screen (which confirms), or the bottom bar.
     bool OnEscapeKeyDown();
 
     void ChangeOrientation(int o);
@@ -49,4 +55,6 @@ class UIControl : public engine::Behaviour {
   private:
     // Hands the open screens of one orientation's copies to the other's.
     void MoveDialogs(int from, int to);
+    // The copy `to` opens when `from` is open; `from` closes.
+    static void ShowThenClose(UIDialog& from, UIDialog& to);
 };

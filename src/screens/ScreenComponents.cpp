@@ -13,10 +13,25 @@
 #include "screens/UITop.h"
 #include "screens/UIHint.h"
 #include "screens/UIAutoComplete.h"
+#include "screens/BarClips.h"
+#include "screens/UIMagicWandButton.h"
 #include "screens/UIGameWin.h"
+#include "screens/GiftClips.h"
+#include "screens/UIGiftGet.h"
+#include "screens/UIGiftProgress.h"
 #include "screens/UIDailyNotice.h"
 #include "screens/UIAlert.h"
 #include "screens/UIMessageBoxNY.h"
+#include "screens/UIMessageBox.h"
+#include "screens/UIRateBox.h"
+#include "screens/UIRateTipBox.h"
+#include "screens/UITipInvite.h"
+#include "screens/UITipQuit.h"
+#include "screens/UIStatistics.h"
+#include "screens/MagicWandClips.h"
+#include "screens/UIMagicWand.h"
+#include "screens/UIFetchMagicWand.h"
+#include "screens/UIMagicWandReward.h"
 
 void RegisterScreenComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
@@ -32,8 +47,23 @@ void RegisterScreenComponents() {
     registry.RegisterType<UITop>("UITop");
     registry.RegisterType<UIHint>("UIHint");
     registry.RegisterType<UIAutoComplete>("UIAutoComplete");
+    registry.RegisterType<UIMagicWandButton>("UIMagicWandButton");
+    AddBarClips();
     registry.RegisterType<UIGameWin>("UIGameWin");
+    registry.RegisterType<UIGiftProgress>("UIGiftProgress");
+    registry.RegisterType<UIGiftGet>("UIGiftGet");
+    AddGiftClips();
     registry.RegisterType<UIDailyNotice>("UIDailyNotice");
     registry.RegisterType<UIAlert>("UIAlert");
     registry.RegisterType<UIMessageBoxNY>("UIMessageBoxNY");
+    registry.RegisterType<UIMessageBox>("UIMessageBox");
+    registry.RegisterType<UIRateBox>("UIRateBox");
+    registry.RegisterType<UIRateTipBox>("UIRateTipBox");
+    registry.RegisterType<UITipInvite>("UITipInvite");
+    registry.RegisterType<UITipQuit>("UITipQuit");
+    registry.RegisterType<UIStatistics>("UIStatistics");
+    registry.RegisterType<UIMagicWand>("UIMagicWand");
+    registry.RegisterType<UIFetchMagicWand>("UIFetchMagicWand");
+    registry.RegisterType<UIMagicWandReward>("UIMagicWandReward");
+    AddMagicWandClips();
 }

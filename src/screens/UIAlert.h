@@ -2,20 +2,29 @@
 #include <functional>
 #include <string>
 
-#include "screens/UIBase.h"
+#include "screens/UIDialog.h"
 
 namespace engine {
-class Button;
 class Label;
-}  // namespace engine
+}
 
 // The shared alert: a message, a confirm button and an optional cancel button.
-class UIAlert : public UIBase {
+class UIAlert : public UIDialog {
   public:
     engine::Label* title = nullptr;
+    Callback confirmCallback;
     engine::GameObject* btnCancel = nullptr;
-    std::function<void()> confirmCallback;
 
     void Awake() override;
-    void Init(const std::string& text, std::function<void()> callback, bool cancelButton);
+    // titleText is a localization key; the cancel button shows exactly when cancel is set.
+    void Init(const std::string& titleText, Callback cb, bool cancel);
+    // Runs the confirm callback once, then closes.
+    void OnConfirmClick();
+
+  private:
+    void BindParts();
+
+    bool bound_ = false;
+    engine::GameObject* btnConfirm_ = nullptr;
+    engine::Vector2 confirmBeside_;
 };

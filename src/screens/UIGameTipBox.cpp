@@ -1,30 +1,71 @@
 #include "screens/UIGameTipBox.h"
 
+#include "data/SoundManager.h"
 #include "engine/Template.h"
+#include "engine/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
 #include "services/UmengEvent.h"
 
-void UIGameTipBox::Awake() {
-    uiNewGameBtn = engine::Bind<engine::Button>(gameObject(), "NewGame", "UIGameTipBox");
-    uiRestartBtn = engine::Bind<engine::Button>(gameObject(), "Restart", "UIGameTipBox");
-    uiCancelBtn = engine::Bind<engine::Button>(gameObject(), "Cancel", "UIGameTipBox");
-    if (uiNewGameBtn)
-        uiNewGameBtn->onClick.AddListener([this] {
-            UmengEvent::Instance()->UmengOnEvent("game_start_normal", "play");
-            GameControl::gameControl->StartNewGame();
-            Show(false);
-        });
-    if (uiRestartBtn)
-        uiRestartBtn->onClick.AddListener([this] {
-            if (GameControl::gameControl->isWin) return;
-            GameControl::gameControl->RestartGame();
-            Show(false);
-        });
-    if (uiCancelBtn) uiCancelBtn->onClick.AddListener([this] { Show(false); });
+namespace {
+constexpr double kHideSeconds = 0.5;
+}  // namespace
+
+bool UIGameTipBox::CanRestart() {
+    const GameControl& game = *GameControl::gameControl;
+    return !game.isWin && !game.gameInit;
 }
 
-void UIGameTipBox::OnShow() {
-    const GameControl& game = *GameControl::gameControl;
-    if (uiRestartBtn) uiRestartBtn->SetInteractable(!game.isWin && !game.gameInit);
+void UIGameTipBox::Awake() {
+    UIDialog::Awake();
+    engine::GameObject& root = gameObject();
+    uiNewGameBtn = engine::Bind<engine::Button>(root, "Panel/NewGame", "UIGameTipBox");
+    uiRestartBtn = engine::Bind<engine::Button>(root, "Panel/Restart", "UIGameTipBox");
+    uiStatsBtn = engine::Bind<engine::Button>(root, "Panel/Stats", "UIGameTipBox");
+    uiCancelBtn = engine::Bind<engine::Button>(root, "Panel/Cancel", "UIGameTipBox");
+    uiReplayEnabled = engine::BindObject(root, "Panel/Restart/Enabled", "UIGameTipBox");
+    uiReplayDisabled = engine::BindObject(root, "Panel/Restart/Disabled", "UIGameTipBox");
+    uiBackground = engine::Bind<engine::Button>(root, "Background", "UIGameTipBox");
+    tween = engine::Bind<engine::TweenAnimation>(root, "Panel", "UIGameTipBox");
+    auto onClick = [](engine::Button* button, std::function<void()> handler) {
+        if (button) button->onClick.AddListener(std::move(handler));
+    };
+    onClick(uiNewGameBtn, [this] { OnNewGameBtnClick(); });
+    onClick(uiRestartBtn, [this] { OnRestartBtnClick(); });
+    onClick(uiStatsBtn, [this] { HideMenu(); });
+    onClick(uiCancelBtn, [this] { HideMenu(); });
+    onClick(uiBackground, [this] { OnBackgroundClick(); });
+}
+
+void UIGameTipBox::BeforeShow() {
+    const bool enabled = CanRestart();
+    if (uiRestartBtn) uiRestartBtn->SetInteractable(enabled);
+    if (uiReplayEnabled) uiReplayEnabled->SetActive(enabled);
+    if (uiReplayDisabled) uiReplayDisabled->SetActive(!enabled);
+}
+
+void UIGameTipBox::OnNewGameBtnClick() {
+    UmengEvent::Instance()->UmengOnEvent("game_start_normal", "play");
+    GameControl::gameControl->StartNewGame();
+    HideMenu();
+}
+
+void UIGameTipBox::OnRestartBtnClick() {
+    if (!CanRestart()) return;
+    GameControl::gameControl->RestartGame();
+    HideMenu();
+}
+
+void UIGameTipBox::OnBackgroundClick() { HideMenu(); }
+
+void UIGameTipBox::HideMenu() {
+    if (IsShow() && !hideRoutine_) hideRoutine_ = StartCoroutine(DoHideMenu());
+}
+
+engine::Routine UIGameTipBox::DoHideMenu() {
+    SoundManager::Instance()->PlaySound("main_menu_slide_out-wav");
+    if (tween) tween->PlayBackwards("In");
+    co_await engine::Wait::Seconds(kHideSeconds);
+    hideRoutine_ = 0;
+    Close(false);
 }

@@ -41,6 +41,7 @@ TEST_F(Win, TheGamePointNeedsAnEmptyStockOnlyInDrawThree) {
     for (const Case& c : {Case{1, true}, Case{3, false}}) {
         GameSetting::Instance()->cardMode = c.cardMode;
         EXPECT_EQ(game().CheckGamePoint(), c.reached) << "draw " << c.cardMode;
+        h.RunSeconds(0.3);  // an offer withdrawn closes with its animation
         EXPECT_EQ(game().uiAutoComplete->IsShow(), c.reached) << "draw " << c.cardMode;
     }
     LayOut(1);
