@@ -37,6 +37,15 @@ TEST(SolverTest, ProvesABuriedAceLost) {
     EXPECT_EQ(solver.Solve(start, DrawMode::One, noLimit).outcome, Outcome::Lost);
 }
 
+// In this deal cards in different columns wait on each other, so a plain search takes over a
+// million states to prove it lost.
+TEST(SolverTest, ProvesADealLostBeforeSearchingWhenItsCardsWaitOnEachOther) {
+    Solver solver;
+    const SolveResult result = solver.Solve(StartPosition(RandomDeal(7)), DrawMode::One, noLimit);
+    EXPECT_EQ(result.outcome, Outcome::Lost);
+    EXPECT_EQ(result.states, 0u);
+}
+
 TEST(SolverTest, DrawThreeReachesOnlyEveryThirdCard) {
     // Pass after pass, draw three shows only the three of spades; draw one reaches the ace.
     const Position start = Endgame({"4S", "5S", "6S", "7S", "8S", "9S", "KS QS JS TS"}, {"AS", "2S", "3S"});
@@ -64,9 +73,17 @@ TEST(SolverTest, WinningLinesOfDealsReplayThroughStockCycles) {
 
 TEST(SolverTest, StateBudgetAnswersUnknown) {
     Solver solver;
-    const SolveResult result = solver.Solve(StartPosition(RandomDeal(7)), DrawMode::One, {50, 0});
+    const SolveResult result = solver.Solve(StartPosition(RandomDeal(8)), DrawMode::One, {50, 0, 0});
     EXPECT_EQ(result.outcome, Outcome::Unknown);
     EXPECT_TRUE(result.moves.empty());
+}
+
+// The generated move order finds this deal's win only after millions of states.
+TEST(SolverTest, ShuffledDivesFindAWinTheFixedOrderFindsLate) {
+    Solver solver;
+    const Position start = StartPosition(RandomDeal(46));
+    EXPECT_EQ(solver.Solve(start, DrawMode::One, {200'000, 0, 0}).outcome, Outcome::Unknown);
+    EXPECT_EQ(solver.Solve(start, DrawMode::One, {200'000, 0, 5'000}).outcome, Outcome::Won);
 }
 
 TEST(SolverTest, RefusesInvalidPositions) {

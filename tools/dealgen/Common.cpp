@@ -14,6 +14,7 @@ SolveSettings ReadSolveSettings(const Options& options, const solver::Limits& de
     settings.mode = draw == 1 ? solver::DrawMode::One : solver::DrawMode::Three;
     settings.limits.maxSeconds = options.Real("max-seconds", defaults.maxSeconds);
     settings.limits.maxStates = options.Number("max-states", defaults.maxStates);
+    settings.limits.diveStates = options.Number("dive-states", defaults.diveStates);
     settings.threads = static_cast<unsigned>(options.Number("threads", DefaultThreads()));
     return settings;
 }

@@ -8,18 +8,19 @@
 
 namespace dealgen {
 
-// Options every solving command shares: --draw 1|3, --max-seconds, --max-states, --threads.
+// Options every solving command shares: --draw 1|3, --max-seconds, --max-states, --dive-states,
+// --threads.
 struct SolveSettings {
     solver::DrawMode mode = solver::DrawMode::One;
     solver::Limits limits;
     unsigned threads = 1;
 };
-inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "threads"};
-// Budget of one search when solving or benchmarking deals: 8M states keep the visited set near 128 MB.
-inline constexpr solver::Limits searchLimits{8'000'000, 10};
-// Budget of one search when rating tableaux: states only, so that files come out the same on any
-// machine; a tableau needing more is not wanted.
-inline constexpr solver::Limits ratingLimits{400'000, 0};
+inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "dive-states", "threads"};
+// Budget of one search when solving or benchmarking deals: 6M states keep the visited set within 64 MB.
+inline constexpr solver::Limits searchLimits{6'000'000, 10, 5'000};
+// Budget of one search when rating tableaux: states only and no dives, so that files come out the
+// same on any machine; a tableau needing more is not wanted.
+inline constexpr solver::Limits ratingLimits{400'000, 0, 0};
 SolveSettings ReadSolveSettings(const Options& options, const solver::Limits& defaults);
 
 struct NamedDeal {

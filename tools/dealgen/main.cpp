@@ -14,9 +14,10 @@ void PrintUsage() {
         "  bench     --deals N --seed S\n"
         "  catalogue --out F [--seed S (1)] [--pool N (6000)] [--draw3-every N (40)]\n"
         "  daily     --out F --catalogue F [--seed S (2)] [--days N (366)]\n"
-        "  verify    FILE [--catalogue F]\n"
-        "solving options: --draw 1|3 (1), --max-seconds X, --max-states N, --threads T (all cores);\n"
-        "  solve and bench default to 10 s / 8M states a search, the others to 400k states\n",
+        "  verify    FILE [--catalogue F] [--assets DIR]\n"
+        "solving options: --draw 1|3 (1), --max-seconds X, --max-states N, --dive-states N, --threads T\n"
+        "  (all cores); solve and bench default to 10 s / 6M states a search with dives of 5k states,\n"
+        "  the others to 400k states without dives\n",
         stderr);
 }
 

@@ -104,27 +104,57 @@ bool SearchState::AllFaceUp() const {
     return std::all_of(columns_.begin(), columns_.end(), [](const Pile& pile) { return pile.hidden == 0; });
 }
 
-bool SearchState::HasStuckCard() const {
-    for (const Pile& pile : columns_) {
-        // Below index i: per suit the lowest rank, and which cards are present.
-        std::array<int, suitCount> lowest{rankCount + 1, rankCount + 1, rankCount + 1, rankCount + 1};
-        std::uint64_t below = 0;
-        // A face-up card over another face-up card can leave with a run starting below it.
-        for (int i = 0; i < pile.size && i <= pile.hidden; ++i) {
-            const Card card = pile.cards[static_cast<std::size_t>(i)];
-            const int rank = RankOf(card);
-            if (rank < rankCount && lowest[static_cast<std::size_t>(SuitIndex(card))] < rank) {
-                const int parentRank = rank + 1;
-                const Suit first = IsRed(card) ? Suit::Clubs : Suit::Diamonds;
-                const Suit second = IsRed(card) ? Suit::Spades : Suit::Hearts;
-                if ((below & Bit(MakeCard(first, parentRank))) != 0 && (below & Bit(MakeCard(second, parentRank))) != 0) return true;
-            }
-            auto& low = lowest[static_cast<std::size_t>(SuitIndex(card))];
-            low = std::min(low, rank);
-            below |= Bit(card);
+bool SearchState::CannotWin() const {
+    // Where each card lies: column and depth; -1 for the talon and the foundations.
+    std::array<std::int8_t, deckSize> column;
+    std::array<std::uint8_t, deckSize> depth{};
+    column.fill(-1);
+    for (int i = 0; i < columnCount; ++i) {
+        const Pile& pile = columns_[static_cast<std::size_t>(i)];
+        for (int j = 0; j < pile.size; ++j) {
+            column[pile.cards[static_cast<std::size_t>(j)]] = static_cast<std::int8_t>(i);
+            depth[pile.cards[static_cast<std::size_t>(j)]] = static_cast<std::uint8_t>(j);
         }
     }
-    return false;
+    // Grown to a fixed point from nothing, so that cycles stay false.
+    std::uint64_t leaves = 0;  // can leave its place in its column
+    std::uint64_t home = 0;    // can reach its foundation
+    for (int card = 0; card < deckSize; ++card) {
+        if (IsHome(static_cast<Card>(card))) home |= Bit(card);
+    }
+    const auto exposed = [&](Card card) {
+        if (column[card] < 0) return true;
+        const Pile& pile = columns_[static_cast<std::size_t>(column[card])];
+        for (int j = depth[card] + 1; j < pile.size; ++j) {
+            if ((leaves & Bit(pile.cards[static_cast<std::size_t>(j)])) == 0) return false;
+        }
+        return true;
+    };
+    const auto free = [&](Card card) { return column[card] < 0 || (leaves & Bit(card)) != 0 || (home & Bit(card)) != 0 || exposed(card); };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int index = 0; index < deckSize; ++index) {
+            const Card card = static_cast<Card>(index);
+            const int rank = RankOf(card);
+            const bool ready = rank == 1 || (home & Bit(card - 1)) != 0;
+            const bool inColumn = column[card] >= 0;
+            const bool faceUp = inColumn && depth[card] >= columns_[static_cast<std::size_t>(column[card])].hidden;
+            if (inColumn && (leaves & Bit(card)) == 0 && (faceUp || exposed(card))) {
+                const Suit first = IsRed(card) ? Suit::Clubs : Suit::Diamonds;
+                const Suit second = IsRed(card) ? Suit::Spades : Suit::Hearts;
+                const bool placed = rank == rankCount || free(MakeCard(first, rank + 1)) || free(MakeCard(second, rank + 1));
+                if (ready || placed) {
+                    leaves |= Bit(card);
+                    grew = true;
+                }
+            }
+            if ((home & Bit(card)) == 0 && ready && (!inColumn || (leaves & Bit(card)) != 0 || exposed(card))) {
+                home |= Bit(card);
+                grew = true;
+            }
+        }
+    }
+    return home != (Bit(deckSize) - 1);
 }
 
 // A card may go home for good when no card that could still want to lie on it, nor any card that
@@ -177,17 +207,27 @@ void SearchState::Generate(ActionList& list) const {
                                                              static_cast<std::uint8_t>(start), static_cast<std::int8_t>(score)};
     };
     const int empty = FirstEmptyColumn();
-    // Calls put(column) for each column that takes `card`, skipping `source`; a king takes the
-    // first empty column only, the others being alike.
+    // Per card, the columns whose top takes it (kings aside).
+    std::array<std::uint8_t, deckSize> takers{};
+    for (int j = 0; j < columnCount; ++j) {
+        const Pile& pile = columns_[static_cast<std::size_t>(j)];
+        if (pile.size == 0 || RankOf(pile.Top()) == 1) continue;
+        const Card top = pile.Top();
+        const int rank = RankOf(top) - 1;
+        const Suit first = IsRed(top) ? Suit::Clubs : Suit::Diamonds;
+        const Suit second = IsRed(top) ? Suit::Spades : Suit::Hearts;
+        takers[MakeCard(first, rank)] |= static_cast<std::uint8_t>(1u << j);
+        takers[MakeCard(second, rank)] |= static_cast<std::uint8_t>(1u << j);
+    }
+    // Calls put(column) for each column that takes `card`, left to right, skipping `source`; a king
+    // takes the first empty column only, the others being alike.
     const auto forEachTarget = [&](Card card, int source, auto put) {
         if (RankOf(card) == rankCount) {
             if (empty >= 0) put(empty);
             return;
         }
-        for (int j = 0; j < columnCount; ++j) {
-            const Pile& pile = columns_[static_cast<std::size_t>(j)];
-            if (j != source && pile.size > 0 && FitsOn(card, pile.Top())) put(j);
-        }
+        unsigned mask = takers[card] & ~(source >= 0 ? 1u << source : 0u);
+        for (; mask != 0; mask &= mask - 1) put(std::countr_zero(mask));
     };
 
     // With a clause pending, only actions that can meet it: placing on the card to cover (or in an

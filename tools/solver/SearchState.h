@@ -59,11 +59,12 @@ public:
 
     bool Won() const { return home_ == deckSize; }
     bool AllFaceUp() const;
-    // True when some column card can never leave: it is face down or the lowest face-up card (no
-    // run from below can carry it), a lower card of its suit lies under it (it cannot go home
-    // first) and, short of a king, both cards it could be put on lie under it too. The lower card
-    // then never reaches its foundation.
-    bool HasStuckCard() const;
+    // True when some card can never reach its foundation even if every move that might ever help
+    // were made, in any order, with room to spare: a card leaves its column only once the cards
+    // over it have left, and then goes home after its predecessor or onto a card that is free by
+    // then; a king may always take an empty column, and face-up cards may always move. Cards that
+    // wait on each other in a cycle never leave.
+    bool CannotWin() const;
 
     void Generate(ActionList& list) const;
     // Plays an action generated for this state and the automatic moves after it, appending the

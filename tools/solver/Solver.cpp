@@ -1,8 +1,11 @@
 #include "solver/Solver.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
+#include "solver/Random.h"
 #include "solver/SearchState.h"
 #include "solver/VisitedSet.h"
 
@@ -22,6 +25,18 @@ std::string_view OutcomeName(Outcome outcome) {
 }
 
 struct Solver::Search {
+    struct Deadline {
+        std::chrono::steady_clock::time_point start;
+        double seconds = 0;  // zero: none
+        bool Passed() const {
+            return seconds > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds;
+        }
+    };
+    struct Result {
+        bool won = false;
+        bool exhausted = false;  // stopped by the budget before the space was searched
+        std::uint64_t states = 0;
+    };
     struct Frame {
         Frame(const SearchState& s, Action a) : state(s), via(a) {}
         SearchState state;
@@ -30,8 +45,10 @@ struct Solver::Search {
         int next = 0;
     };
 
+    Result Run(const SearchState& root, std::uint64_t maxStates, const Deadline& deadline, Random* random);
+
     detail::VisitedSet visited;
-    std::vector<Frame> frames;
+    std::vector<Frame> frames;  // the path of the last run: from the root to a won state when won
 };
 
 namespace {
@@ -58,39 +75,58 @@ std::vector<Move> PathMoves(const Position& start, DrawMode mode, const Frames& 
 Solver::Solver() : search_(std::make_unique<Search>()) {}
 Solver::~Solver() = default;
 
-SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& limits) {
-    const auto began = Clock::now();
-    SolveResult result;
-    auto& visited = search_->visited;
-    auto& frames = search_->frames;
+namespace {
+
+constexpr int diveCount = 24;
+// The first dive keeps the generated order and gets this many times the budget of the others:
+// most losses are proved within it, before any shuffled dive.
+constexpr int firstDiveShare = 3;
+constexpr int shuffleSpread = 48;  // score noise of a dive: enough to swap moves of near rank
+constexpr std::uint64_t diveSeed = 0x44495645;
+
+// Reorders generated actions by score plus noise, so that each dive takes other branches first.
+void Shuffle(ActionList& list, Random& random) {
+    std::array<int, detail::maxActions> keys;
+    for (int i = 0; i < list.size; ++i) keys[static_cast<std::size_t>(i)] = list.items[static_cast<std::size_t>(i)].score + static_cast<int>(random.Below(shuffleSpread));
+    for (int i = 1; i < list.size; ++i) {
+        const Action action = list.items[static_cast<std::size_t>(i)];
+        const int key = keys[static_cast<std::size_t>(i)];
+        int j = i;
+        for (; j > 0 && keys[static_cast<std::size_t>(j - 1)] < key; --j) {
+            list.items[static_cast<std::size_t>(j)] = list.items[static_cast<std::size_t>(j - 1)];
+            keys[static_cast<std::size_t>(j)] = keys[static_cast<std::size_t>(j - 1)];
+        }
+        list.items[static_cast<std::size_t>(j)] = action;
+        keys[static_cast<std::size_t>(j)] = key;
+    }
+}
+
+}  // namespace
+
+// One depth-first search from `root` over at most `maxStates` new states (zero: no limit), in the
+// generated order or, with `random`, a shuffled one.
+Solver::Search::Result Solver::Search::Run(const SearchState& root, std::uint64_t maxStates, const Deadline& deadline, Random* random) {
     visited.Clear();
     frames.clear();
-
-    SearchState root(start, mode);
-    root.AutoPlay(nullptr);
     visited.Insert(root.Key());
+    Result result;
 
     // Pushes a frame for a new state; true when that state is already decided as won.
     const auto enter = [&](const SearchState& state, Action via) {
-        Search::Frame& frame = frames.emplace_back(state, via);
+        Frame& frame = frames.emplace_back(state, via);
         if (state.Won()) return true;
         if (state.AllFaceUp()) {
             SearchState rest = state;
             if (rest.Finish(nullptr)) return true;
         }
         frame.state.Generate(frame.actions);
+        if (random != nullptr) Shuffle(frame.actions, *random);
         return false;
     };
 
-    if (root.HasStuckCard()) {
-        result.outcome = Outcome::Lost;
-        result.seconds = SecondsSince(began);
-        return result;
-    }
-    bool won = enter(root, Action{});
-    bool exhausted = false;
-    while (!won && !frames.empty()) {
-        Search::Frame& frame = frames.back();
+    result.won = enter(root, Action{});
+    while (!result.won && !frames.empty()) {
+        Frame& frame = frames.back();
         if (frame.next == frame.actions.size) {
             frames.pop_back();
             continue;
@@ -102,21 +138,49 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         child.ForEachDominatingKey([&](std::uint64_t key) { dominated = dominated || visited.Contains(key); });
         if (dominated || !visited.Insert(child.Key())) continue;
         ++result.states;
-        if ((limits.maxStates != 0 && result.states >= limits.maxStates) ||
-            (limits.maxSeconds > 0 && (result.states & 1023) == 0 && SecondsSince(began) > limits.maxSeconds)) {
-            exhausted = true;
+        if ((maxStates != 0 && result.states >= maxStates) || ((result.states & 1023) == 0 && deadline.Passed())) {
+            result.exhausted = true;
             break;
         }
-        won = enter(child, action);
+        result.won = enter(child, action);
+    }
+    return result;
+}
+
+SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& limits) {
+    const auto began = Clock::now();
+    const Search::Deadline deadline{began, limits.maxSeconds};
+    SolveResult result;
+    SearchState root(start, mode);
+    root.AutoPlay(nullptr);
+    if (root.CannotWin()) {
+        result.outcome = Outcome::Lost;
+        result.seconds = SecondsSince(began);
+        return result;
     }
 
-    if (won) {
+    const auto left = [&] { return limits.maxStates == 0 ? 0 : limits.maxStates - std::min(limits.maxStates, result.states); };
+    const auto budgetLeft = [&] { return (limits.maxStates == 0 || left() > 0) && !deadline.Passed(); };
+    Search::Result run{.exhausted = true};  // nothing decided yet
+    Random random(diveSeed);
+    for (int dive = 0; limits.diveStates != 0 && dive < diveCount && run.exhausted && budgetLeft(); ++dive) {
+        const std::uint64_t wanted = limits.diveStates * (dive == 0 ? firstDiveShare : 1);
+        run = search_->Run(root, limits.maxStates == 0 ? wanted : std::min(wanted, left()), deadline, dive == 0 ? nullptr : &random);
+        result.states += run.states;
+    }
+    if (!run.won && run.exhausted && budgetLeft()) {
+        run = search_->Run(root, left(), deadline, nullptr);
+        result.states += run.states;
+    }
+
+    if (run.won) {
         result.outcome = Outcome::Won;
+        const auto& frames = search_->frames;
         result.moves = PathMoves(start, mode, frames, !frames.back().state.Won());
         const auto end = Replay(start, result.moves, mode);
         if (!end || !IsWon(*end)) throw std::logic_error("solver produced a game that does not replay to a win");
     } else {
-        result.outcome = exhausted ? Outcome::Unknown : Outcome::Lost;
+        result.outcome = run.exhausted ? Outcome::Unknown : Outcome::Lost;
     }
     result.seconds = SecondsSince(began);
     return result;

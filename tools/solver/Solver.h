@@ -15,6 +15,10 @@ std::string_view OutcomeName(Outcome outcome);  // "won", "lost", "unknown"
 struct Limits {
     std::uint64_t maxStates = 0;
     double maxSeconds = 0;
+    // Before the full search, short dives in shuffled move orders, this many states each, look
+    // for a win that the fixed order would find late; their states count against the budget.
+    // Zero: the full search alone, which answers the same for the same budget everywhere.
+    std::uint64_t diveStates = 0;
 };
 
 struct SolveResult {

@@ -4,7 +4,7 @@
 
 namespace solver::detail {
 
-// Set of non-zero 64-bit position keys: open addressing, linear probing, doubled at half load.
+// Set of non-zero 64-bit position keys: open addressing, linear probing, doubled at three quarters load.
 class VisitedSet {
 public:
     VisitedSet() { Clear(); }
@@ -22,7 +22,7 @@ public:
 
     // True if the key was not in the set yet.
     bool Insert(std::uint64_t key) {
-        if (2 * (size_ + 1) > slots_.size()) Grow();
+        if (4 * (size_ + 1) > 3 * slots_.size()) Grow();
         if (!Place(slots_, key)) return false;
         ++size_;
         return true;
