@@ -17,6 +17,7 @@ struct Keys {
     std::uint64_t waste[deckSize + 1];
     std::uint64_t cover[deckSize];
     std::uint64_t empty;
+    std::uint64_t cycle;  // any waste size on the recycle cycle
 
     Keys() {
         Random random(0x4B4C4F4E44494B45ULL);
@@ -28,6 +29,7 @@ struct Keys {
         for (auto& key : waste) key = random.Next();
         for (auto& key : cover) key = random.Next();
         empty = random.Next();
+        cycle = random.Next();
     }
 };
 
@@ -93,7 +95,7 @@ SearchState::SearchState(const Position& position, DrawMode mode) : draw_(static
 
 std::uint64_t SearchState::KeyOf(int waste, bool withClauses) const {
     // Columns are keyed by their contents alone, so their order does not matter.
-    std::uint64_t key = draw_ == 1 ? hash_ : hash_ ^ keys().waste[waste];
+    std::uint64_t key = draw_ == 1 ? hash_ : hash_ ^ (OnCycle(waste) ? keys().cycle : keys().waste[waste]);
     for (const Pile& pile : columns_) key ^= Mix(pile.hash);
     if (withClauses && pending_.cover != noCard) key ^= keys().cover[pending_.cover];
     if (withClauses && pending_.empty) key ^= keys().empty;

@@ -48,7 +48,7 @@ public:
     SearchState(const Position& position, DrawMode mode);
 
     // Position key. Column order does not matter, and in draw one neither does the waste size
-    // (every talon card is reachable).
+    // (every talon card is reachable); in draw three neither does a waste size on the recycle cycle.
     std::uint64_t Key() const { return KeyOf(waste_, true); }
     // The key with another waste size (draw three), with or without the pending clause.
     std::uint64_t KeyOf(int waste, bool withClauses) const;
@@ -91,6 +91,9 @@ private:
     bool Met(const Action& action, Card moved, bool filledEmpty) const;
     Card MovedCard(const Action& action) const;
     std::uint64_t ReachableTalon() const;
+    // In draw three the waste sizes a recycle leads through (every draw-th and the full talon)
+    // reach each other by draws and recycles, and so reach the same talon cards.
+    bool OnCycle(int waste) const { return talonSize_ >= 2 && (waste % draw_ == 0 || waste == talonSize_); }
     int FirstEmptyColumn() const;
 
     // Plays the action alone; answers the clause it leaves, if any.
@@ -121,8 +124,11 @@ void SearchState::ForEachDominatingKey(Visit visit) const {
         visit(KeyOf(waste, true));
         if (pending_ != Clause{}) visit(KeyOf(waste, false));
     };
-    if (waste_ == talonSize_) {
-        for (int w = 0; w < waste_; ++w) both(w);
+    // Every waste size reaches the cycle; one off it is reached only from smaller sizes off it.
+    if (waste_ == talonSize_ || OnCycle(waste_)) {
+        for (int w = 0; w < talonSize_; ++w) {
+            if (!OnCycle(w)) both(w);
+        }
     } else {
         for (int w = waste_ - draw_; w >= 0; w -= draw_) both(w);
     }

@@ -134,9 +134,17 @@ Solver::Search::Result Solver::Search::Run(const SearchState& root, std::uint64_
         const Action action = frame.actions.items[static_cast<std::size_t>(frame.next++)];
         SearchState child = frame.state;
         if (!child.Play(action, nullptr)) continue;
-        bool dominated = false;
-        child.ForEachDominatingKey([&](std::uint64_t key) { dominated = dominated || visited.Contains(key); });
-        if (dominated || !visited.Insert(child.Key())) continue;
+        // The look-ups miss the cache: their loads are started together.
+        const std::uint64_t key = child.Key();
+        visited.Prefetch(key);
+        std::array<std::uint64_t, 2 * deckSize + 1> dominating;
+        std::size_t count = 0;
+        child.ForEachDominatingKey([&](std::uint64_t other) {
+            visited.Prefetch(other);
+            dominating[count++] = other;
+        });
+        const auto seen = [&](std::uint64_t other) { return visited.Contains(other); };
+        if (std::any_of(dominating.begin(), dominating.begin() + static_cast<std::ptrdiff_t>(count), seen) || !visited.Insert(key)) continue;
         ++result.states;
         if ((maxStates != 0 && result.states >= maxStates) || ((result.states & 1023) == 0 && deadline.Passed())) {
             result.exhausted = true;

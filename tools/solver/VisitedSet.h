@@ -38,6 +38,9 @@ public:
 
     std::size_t Size() const { return size_; }
 
+    // Starts loading the slot a later look-up of `key` begins with.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[Home(key, slots_.size() - 1)]); }
+
 private:
     static constexpr std::size_t initialSlots = std::size_t{1} << 14;
 
