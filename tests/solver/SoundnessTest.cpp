@@ -28,6 +28,8 @@ Position ShortDeal(std::uint64_t seed, int homeRank) {
 // search finds is a win, a loss it proves is a loss.
 TEST(SoundnessTest, SolverAgreesWithThePlainSearchOnShortDeals) {
     Solver solver;
+    // In draw one, cards sent home from columns put off from the start, and never.
+    const Limits deferrals[] = {Limits{}, Limits{.deferAfter = 1'000'000}};
     for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
         testing::ReferenceSearch reference(mode, 4000);
         int wins = 0;
@@ -35,8 +37,11 @@ TEST(SoundnessTest, SolverAgreesWithThePlainSearchOnShortDeals) {
             const Position start = ShortDeal(seed, 6);
             const auto expected = reference.Wins(start);
             if (!expected) continue;
-            const SolveResult result = solver.Solve(start, mode, {});
-            EXPECT_EQ(result.outcome, *expected ? Outcome::Won : Outcome::Lost) << "seed " << seed << " draw " << DrawCount(mode);
+            for (const Limits& limits : deferrals) {
+                const SolveResult result = solver.Solve(start, mode, limits);
+                EXPECT_EQ(result.outcome, *expected ? Outcome::Won : Outcome::Lost)
+                    << "seed " << seed << " draw " << DrawCount(mode) << " defer after " << limits.deferAfter;
+            }
             wins += *expected ? 1 : 0;
         }
         EXPECT_GT(wins, 30);

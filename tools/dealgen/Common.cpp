@@ -15,6 +15,7 @@ SolveSettings ReadSolveSettings(const Options& options, const solver::Limits& de
     settings.limits.maxSeconds = options.Real("max-seconds", defaults.maxSeconds);
     settings.limits.maxStates = options.Number("max-states", defaults.maxStates);
     settings.limits.diveStates = options.Number("dive-states", defaults.diveStates);
+    settings.limits.deferAfter = defaults.deferAfter;
     settings.threads = static_cast<unsigned>(options.Number("threads", DefaultThreads()));
     return settings;
 }

@@ -16,6 +16,7 @@ struct Keys {
     std::uint64_t home[deckSize];
     std::uint64_t waste[deckSize + 1];
     std::uint64_t cover[deckSize];
+    std::uint64_t next[deckSize];
     std::uint64_t empty;
     std::uint64_t cycle;  // any waste size on the recycle cycle
 
@@ -28,6 +29,7 @@ struct Keys {
         for (auto& key : home) key = random.Next();
         for (auto& key : waste) key = random.Next();
         for (auto& key : cover) key = random.Next();
+        for (auto& key : next) key = random.Next();
         empty = random.Next();
         cycle = random.Next();
     }
@@ -99,6 +101,7 @@ std::uint64_t SearchState::KeyOf(int waste, bool withClauses) const {
     for (const Pile& pile : columns_) key ^= Mix(pile.hash);
     if (withClauses && pending_.cover != noCard) key ^= keys().cover[pending_.cover];
     if (withClauses && pending_.empty) key ^= keys().empty;
+    if (withClauses && pending_.next != noCard) key ^= keys().next[pending_.next];
     return key | 1;
 }
 
@@ -287,7 +290,8 @@ bool SearchState::Play(Action action, std::vector<Move>* record) {
     pending_ = left;
     // A clause already met by the automatic moves leaves nothing to demand.
     const bool coverGone = pending_.cover != noCard && !IsColumnTop(pending_.cover);
-    if (coverGone) pending_ = {};
+    const bool nextHome = pending_.next != noCard && IsHome(pending_.next);
+    if (coverGone || nextHome) pending_ = {};
     return true;
 }
 
@@ -304,6 +308,7 @@ Card SearchState::MovedCard(const Action& action) const {
 
 bool SearchState::Met(const Action& action, Card moved, bool filledEmpty) const {
     if (pending_.empty && filledEmpty) return true;
+    if (pending_.next != noCard && IsHome(pending_.next)) return true;
     const bool toHome = action.kind == ActionKind::TalonToFoundation || action.kind == ActionKind::ColumnToFoundation;
     const bool fromHome = action.kind == ActionKind::FoundationToColumn;
     const Card cover = pending_.cover;
@@ -393,7 +398,15 @@ Clause SearchState::Apply(Action action, std::vector<Move>* record) {
             break;
         }
         case ActionKind::ColumnToFoundation: {
-            Home(Pop(action.from));
+            const Pile& pile = columns_[action.from];
+            if (deferHome_ && pile.size - 1 > pile.hidden) {
+                left.cover = pile.cards[pile.size - 2u];
+            } else if (deferHome_ && pile.size == 1) {
+                left.empty = true;
+            }
+            const Card card = Pop(action.from);
+            Home(card);
+            if (left != Clause{} && RankOf(card) < rankCount) left.next = static_cast<Card>(card + 1);
             note({MoveKind::ColumnToFoundation, action.from});
             break;
         }

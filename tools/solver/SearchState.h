@@ -31,12 +31,15 @@ struct ActionList {
 
 // Some moves pay only through the action that builds on them: a talon card put on a column in
 // draw one (it could have waited in the talon), a card brought down from a foundation, a run
-// moved off a face-up card, a column emptied. Putting one off never keeps a card from going home,
-// so any winning game can be reordered to make it come right before an action that uses it (or
-// that its use needs first). The search demands that order through a clause.
+// moved off a face-up card, a column emptied, and, once asked for, a card sent home from a column
+// that is not safe there without turning a card face up (its successor going home uses it too).
+// Putting one off never keeps a card from going home, so any winning game can be reordered to
+// make it come right before an action that uses it (or that its use needs first). The search
+// demands that order through a clause.
 struct Clause {
     Card cover = noCard;  // met by covering this column top or sending it home
     bool empty = false;   // met by putting a king into an empty column
+    Card next = noCard;   // met by sending this card home
     bool operator==(const Clause&) const = default;
 };
 
@@ -65,6 +68,10 @@ public:
     // then; a king may always take an empty column, and face-up cards may always move. Cards that
     // wait on each other in a cycle never leave.
     bool CannotWin() const;
+
+    // From now on a card sent home from a column leaves a clause too, unless it turns a card face
+    // up: a smaller search space, in which the generated order finds some wins later.
+    void DeferColumnHome() { deferHome_ = true; }
 
     void Generate(ActionList& list) const;
     // Plays an action generated for this state and the automatic moves after it, appending the
@@ -112,6 +119,7 @@ private:
     std::uint8_t waste_ = 0;
     std::uint8_t home_ = 0;
     std::uint8_t draw_ = 1;
+    bool deferHome_ = false;
     Clause pending_;
     std::uint64_t hash_ = 0;  // Zobrist key of the foundations
 };

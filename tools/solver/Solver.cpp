@@ -176,8 +176,16 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         run = search_->Run(root, limits.maxStates == 0 ? wanted : std::min(wanted, left()), deadline, dive == 0 ? nullptr : &random);
         result.states += run.states;
     }
+    // In draw three putting off cards home finds wins later more often than it saves states.
+    const bool defer = mode == DrawMode::One;
+    if (!run.won && run.exhausted && defer && limits.deferAfter != 0 && budgetLeft()) {
+        run = search_->Run(root, limits.maxStates == 0 ? limits.deferAfter : std::min(limits.deferAfter, left()), deadline, nullptr);
+        result.states += run.states;
+    }
     if (!run.won && run.exhausted && budgetLeft()) {
-        run = search_->Run(root, left(), deadline, nullptr);
+        SearchState full = root;
+        if (defer) full.DeferColumnHome();
+        run = search_->Run(full, left(), deadline, nullptr);
         result.states += run.states;
     }
 

@@ -19,6 +19,10 @@ struct Limits {
     // for a win that the fixed order would find late; their states count against the budget.
     // Zero: the full search alone, which answers the same for the same budget everywhere.
     std::uint64_t diveStates = 0;
+    // In draw one the full search puts off cards sent home from columns until an action uses them
+    // (a smaller space, in which the generated order finds some quick wins later) once a search
+    // that does not has taken this many states without an answer; zero: from the start.
+    std::uint64_t deferAfter = 0;
 };
 
 struct SolveResult {
