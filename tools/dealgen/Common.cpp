@@ -8,14 +8,13 @@
 namespace dealgen {
 
 SolveSettings ReadSolveSettings(const Options& options, const solver::Limits& defaults) {
-    SolveSettings settings;
+    SolveSettings settings{.limits = defaults};
     const auto draw = options.Number("draw", 1);
     if (draw != 1 && draw != 3) throw std::invalid_argument("--draw must be 1 or 3");
     settings.mode = draw == 1 ? solver::DrawMode::One : solver::DrawMode::Three;
     settings.limits.maxSeconds = options.Real("max-seconds", defaults.maxSeconds);
     settings.limits.maxStates = options.Number("max-states", defaults.maxStates);
     settings.limits.diveStates = options.Number("dive-states", defaults.diveStates);
-    settings.limits.deferAfter = defaults.deferAfter;
     settings.threads = static_cast<unsigned>(options.Number("threads", DefaultThreads()));
     return settings;
 }

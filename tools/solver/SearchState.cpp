@@ -55,20 +55,21 @@ std::uint64_t Mix(std::uint64_t z) {
 
 constexpr std::uint64_t Bit(int index) { return std::uint64_t{1} << index; }
 
-// Insertion sort, higher score first; lists are short.
-void SortByScore(ActionList& list) {
+}  // namespace
+
+void SortByKeys(ActionList& list, std::array<int, maxActions>& keys) {
     for (int i = 1; i < list.size; ++i) {
         const Action action = list.items[static_cast<std::size_t>(i)];
+        const int key = keys[static_cast<std::size_t>(i)];
         int j = i;
-        while (j > 0 && list.items[static_cast<std::size_t>(j - 1)].score < action.score) {
+        for (; j > 0 && keys[static_cast<std::size_t>(j - 1)] < key; --j) {
             list.items[static_cast<std::size_t>(j)] = list.items[static_cast<std::size_t>(j - 1)];
-            --j;
+            keys[static_cast<std::size_t>(j)] = keys[static_cast<std::size_t>(j - 1)];
         }
         list.items[static_cast<std::size_t>(j)] = action;
+        keys[static_cast<std::size_t>(j)] = key;
     }
 }
-
-}  // namespace
 
 SearchState::SearchState(const Position& position, DrawMode mode) : draw_(static_cast<std::uint8_t>(DrawCount(mode))) {
     if (!IsValid(position)) throw std::invalid_argument("invalid position");
@@ -278,7 +279,9 @@ void SearchState::Generate(ActionList& list) const {
         if (IsSafeHome(card)) continue;  // it would only be played home again
         forEachTarget(card, -1, [&](int j) { add(ActionKind::FoundationToColumn, suit, j, 0, 10); });
     }
-    SortByScore(list);
+    std::array<int, maxActions> scores;
+    for (int i = 0; i < list.size; ++i) scores[static_cast<std::size_t>(i)] = list.items[static_cast<std::size_t>(i)].score;
+    SortByKeys(list, scores);
 }
 
 bool SearchState::Play(Action action, std::vector<Move>* record) {

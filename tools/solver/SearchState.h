@@ -29,6 +29,10 @@ struct ActionList {
     int size;
 };
 
+// Sorts the actions by `keys` (one per action, moved along with it), higher first, equal keys in
+// their generated order; lists are short.
+void SortByKeys(ActionList& list, std::array<int, maxActions>& keys);
+
 // Some moves pay only through the action that builds on them: a talon card put on a column in
 // draw one (it could have waited in the talon), a card brought down from a foundation, a run
 // moved off a face-up card, a column emptied, and, once asked for, a card sent home from a column

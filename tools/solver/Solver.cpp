@@ -24,13 +24,19 @@ std::string_view OutcomeName(Outcome outcome) {
     return {};
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
+
 struct Solver::Search {
     struct Deadline {
-        std::chrono::steady_clock::time_point start;
+        Clock::time_point start;
         double seconds = 0;  // zero: none
-        bool Passed() const {
-            return seconds > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds;
-        }
+        bool Passed() const { return seconds > 0 && SecondsSince(start) > seconds; }
     };
     struct Result {
         bool won = false;
@@ -52,10 +58,6 @@ struct Solver::Search {
 };
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // The game moves of the path the search stands on, replayed from the start with recording.
 template <typename Frames>
@@ -88,17 +90,7 @@ constexpr std::uint64_t diveSeed = 0x44495645;
 void Shuffle(ActionList& list, Random& random) {
     std::array<int, detail::maxActions> keys;
     for (int i = 0; i < list.size; ++i) keys[static_cast<std::size_t>(i)] = list.items[static_cast<std::size_t>(i)].score + static_cast<int>(random.Below(shuffleSpread));
-    for (int i = 1; i < list.size; ++i) {
-        const Action action = list.items[static_cast<std::size_t>(i)];
-        const int key = keys[static_cast<std::size_t>(i)];
-        int j = i;
-        for (; j > 0 && keys[static_cast<std::size_t>(j - 1)] < key; --j) {
-            list.items[static_cast<std::size_t>(j)] = list.items[static_cast<std::size_t>(j - 1)];
-            keys[static_cast<std::size_t>(j)] = keys[static_cast<std::size_t>(j - 1)];
-        }
-        list.items[static_cast<std::size_t>(j)] = action;
-        keys[static_cast<std::size_t>(j)] = key;
-    }
+    detail::SortByKeys(list, keys);
 }
 
 }  // namespace
