@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "Endgame.h"
+#include "solver/PlayerModel.h"
+#include "solver/SearchState.h"
 #include "solver/Solver.h"
 
 namespace solver {
@@ -37,13 +39,35 @@ TEST(SolverTest, ProvesABuriedAceLost) {
     EXPECT_EQ(solver.Solve(start, DrawMode::One, noLimit).outcome, Outcome::Lost);
 }
 
-// In this deal cards in different columns wait on each other, so a plain search takes over a
-// million states to prove it lost.
-TEST(SolverTest, ProvesADealLostBeforeSearchingWhenItsCardsWaitOnEachOther) {
+// In these deals cards wait on each other, some through the cards that must get off them first,
+// so a plain search takes many states to prove them lost.
+TEST(SolverTest, ProvesDealsLostBeforeSearchingWhenTheirCardsWaitOnEachOther) {
     Solver solver;
-    const SolveResult result = solver.Solve(StartPosition(RandomDeal(7)), DrawMode::One, noLimit);
-    EXPECT_EQ(result.outcome, Outcome::Lost);
-    EXPECT_EQ(result.states, 0u);
+    for (const std::uint64_t seed : {7, 259}) {
+        const SolveResult result = solver.Solve(StartPosition(RandomDeal(seed)), DrawMode::One, noLimit);
+        EXPECT_EQ(result.outcome, Outcome::Lost) << seed;
+        EXPECT_EQ(result.states, 0u) << seed;
+    }
+}
+
+// The loss proof prunes the search everywhere, so it must never rule out a position on the way to
+// a win: here those of the games the player model wins.
+TEST(SolverTest, LossProofNeverRulesOutAPositionOfAWonGame) {
+    int games = 0;
+    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+        const PlayerModel player(mode);
+        for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+            const Position start = StartPosition(RandomDeal(seed));
+            if (!player.Wins(start)) continue;
+            ++games;
+            Position position = start;
+            for (int move = 0; !IsWon(position); ++move) {
+                ASSERT_FALSE(detail::SearchState(position, mode).CannotWin()) << "seed " << seed << " move " << move;
+                ASSERT_TRUE(Apply(position, *player.Choose(position), mode));
+            }
+        }
+    }
+    EXPECT_GT(games, 20);
 }
 
 TEST(SolverTest, DrawThreeReachesOnlyEveryThirdCard) {
@@ -81,7 +105,7 @@ TEST(SolverTest, StateBudgetAnswersUnknown) {
 // The generated move order finds this deal's win only after millions of states.
 TEST(SolverTest, ShuffledDivesFindAWinTheFixedOrderFindsLate) {
     Solver solver;
-    const Position start = StartPosition(RandomDeal(46));
+    const Position start = StartPosition(RandomDeal(328));
     EXPECT_EQ(solver.Solve(start, DrawMode::One, {200'000, 0, 0}).outcome, Outcome::Unknown);
     EXPECT_EQ(solver.Solve(start, DrawMode::One, {200'000, 0, 5'000}).outcome, Outcome::Won);
 }

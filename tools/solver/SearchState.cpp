@@ -14,11 +14,6 @@ struct Keys {
     std::uint64_t up[columnCapacity][deckSize];  // face-up card at a depth of any column
     std::uint64_t down[deckSize];                // face-down card (it never moves)
     std::uint64_t home[deckSize];
-    std::uint64_t waste[deckSize + 1];
-    std::uint64_t cover[deckSize];
-    std::uint64_t next[deckSize];
-    std::uint64_t empty;
-    std::uint64_t cycle;  // any waste size on the recycle cycle
 
     Keys() {
         Random random(0x4B4C4F4E44494B45ULL);
@@ -27,11 +22,6 @@ struct Keys {
         }
         for (auto& key : down) key = random.Next();
         for (auto& key : home) key = random.Next();
-        for (auto& key : waste) key = random.Next();
-        for (auto& key : cover) key = random.Next();
-        for (auto& key : next) key = random.Next();
-        empty = random.Next();
-        cycle = random.Next();
     }
 };
 
@@ -54,6 +44,47 @@ std::uint64_t Mix(std::uint64_t z) {
 }
 
 constexpr std::uint64_t Bit(int index) { return std::uint64_t{1} << index; }
+
+// A key's variant, exact: the waste size (draw three; any size on the recycle cycle as one), then
+// the clause. It changes only the low bits of the layout's key.
+constexpr int wasteBits = 6;
+constexpr int cycleWaste = 63;
+constexpr int variantBits = wasteBits + 13;
+
+std::uint32_t ClauseBits(const Clause& clause) {
+    const auto card = [](Card c) { return c == noCard ? 0u : c + 1u; };
+    return card(clause.cover) | (clause.empty ? 1u : 0u) << 6 | card(clause.next) << 7;
+}
+
+std::uint64_t Salted(std::uint64_t layout, std::uint64_t variant) { return (layout ^ variant << 1) | 1; }
+
+// Each card's neighbours by rank, as cards or sets of cards.
+struct CardLinks {
+    std::array<std::array<Card, 2>, deckSize> parents;  // the cards that take it in a column; none for a king
+    std::array<std::uint64_t, deckSize> children;       // the cards it takes
+    std::array<std::uint64_t, deckSize> predecessor;    // the card that goes home before it; empty for an ace
+    std::array<std::uint64_t, deckSize> successor;      // the card that goes home after it; empty for a king
+    std::uint64_t kings = 0;
+
+    CardLinks() {
+        for (int index = 0; index < deckSize; ++index) {
+            const Card card = static_cast<Card>(index);
+            const int rank = RankOf(card);
+            const Suit first = IsRed(card) ? Suit::Clubs : Suit::Diamonds;
+            const Suit second = IsRed(card) ? Suit::Spades : Suit::Hearts;
+            parents[card] = rank == rankCount ? std::array<Card, 2>{noCard, noCard} : std::array<Card, 2>{MakeCard(first, rank + 1), MakeCard(second, rank + 1)};
+            children[card] = rank == 1 ? 0 : Bit(MakeCard(first, rank - 1)) | Bit(MakeCard(second, rank - 1));
+            predecessor[card] = rank == 1 ? 0 : Bit(card - 1);
+            successor[card] = rank == rankCount ? 0 : Bit(card + 1);
+            if (rank == rankCount) kings |= Bit(card);
+        }
+    }
+};
+
+const CardLinks& cardLinks() {
+    static const CardLinks links;
+    return links;
+}
 
 }  // namespace
 
@@ -96,14 +127,36 @@ SearchState::SearchState(const Position& position, DrawMode mode) : draw_(static
     waste_ = static_cast<std::uint8_t>(position.waste.size());
 }
 
-std::uint64_t SearchState::KeyOf(int waste, bool withClauses) const {
+bool StateKey::Dominated(std::uint64_t other) const {
+    const std::uint64_t variant = (other ^ layout) >> 1;
+    if (variant >> variantBits != 0) return false;  // another layout
+    const auto otherClause = static_cast<std::uint32_t>(variant >> wasteBits);
+    return (otherClause == 0 || otherClause == clause) && (wasteSizes >> (variant & (Bit(wasteBits) - 1)) & 1) != 0;
+}
+
+StateKey SearchState::Key() const {
     // Columns are keyed by their contents alone, so their order does not matter.
-    std::uint64_t key = draw_ == 1 ? hash_ : hash_ ^ (OnCycle(waste) ? keys().cycle : keys().waste[waste]);
-    for (const Pile& pile : columns_) key ^= Mix(pile.hash);
-    if (withClauses && pending_.cover != noCard) key ^= keys().cover[pending_.cover];
-    if (withClauses && pending_.empty) key ^= keys().empty;
-    if (withClauses && pending_.next != noCard) key ^= keys().next[pending_.next];
-    return key | 1;
+    std::uint64_t layout = hash_;
+    for (const Pile& pile : columns_) layout ^= Mix(pile.hash);
+    const std::uint32_t clause = ClauseBits(pending_);
+    const int waste = WasteId(waste_);
+    return {Salted(layout, static_cast<std::uint64_t>(waste) | std::uint64_t{clause} << wasteBits), layout, DominatingWasteSizes(), clause};
+}
+
+int SearchState::WasteId(int waste) const { return draw_ == 1 ? 0 : OnCycle(waste) ? cycleWaste : waste; }
+
+// Every waste size reaches the cycle; one off it is reached only from smaller sizes off it.
+std::uint64_t SearchState::DominatingWasteSizes() const {
+    std::uint64_t sizes = Bit(WasteId(waste_));
+    if (draw_ == 1) return sizes;
+    if (waste_ == talonSize_ || OnCycle(waste_)) {
+        for (int w = 0; w < talonSize_; ++w) {
+            if (!OnCycle(w)) sizes |= Bit(w);
+        }
+    } else {
+        for (int w = waste_ - draw_; w >= 0; w -= draw_) sizes |= Bit(w);
+    }
+    return sizes;
 }
 
 bool SearchState::AllFaceUp() const {
@@ -111,56 +164,72 @@ bool SearchState::AllFaceUp() const {
 }
 
 bool SearchState::CannotWin() const {
-    // Where each card lies: column and depth; -1 for the talon and the foundations.
-    std::array<std::int8_t, deckSize> column;
-    std::array<std::uint8_t, deckSize> depth{};
-    column.fill(-1);
+    // Per column card: the cards on it and under it, and its face.
+    std::array<Card, deckSize> above;
+    std::array<Card, deckSize> below;
+    std::uint64_t inColumn = 0;
+    std::uint64_t faceUp = 0;
+    bool empty = false;  // some column is or can become empty
     for (int i = 0; i < columnCount; ++i) {
         const Pile& pile = columns_[static_cast<std::size_t>(i)];
+        empty = empty || pile.size == 0;
         for (int j = 0; j < pile.size; ++j) {
-            column[pile.cards[static_cast<std::size_t>(j)]] = static_cast<std::int8_t>(i);
-            depth[pile.cards[static_cast<std::size_t>(j)]] = static_cast<std::uint8_t>(j);
+            const Card card = pile.cards[static_cast<std::size_t>(j)];
+            inColumn |= Bit(card);
+            above[card] = j + 1 < pile.size ? pile.cards[static_cast<std::size_t>(j + 1)] : noCard;
+            below[card] = j > 0 ? pile.cards[static_cast<std::size_t>(j - 1)] : noCard;
+            if (j >= pile.hidden) faceUp |= Bit(card);
         }
     }
-    // Grown to a fixed point from nothing, so that cycles stay false.
-    std::uint64_t leaves = 0;  // can leave its place in its column
-    std::uint64_t home = 0;    // can reach its foundation
-    for (int card = 0; card < deckSize; ++card) {
-        if (IsHome(static_cast<Card>(card))) home |= Bit(card);
-    }
-    const auto exposed = [&](Card card) {
-        if (column[card] < 0) return true;
-        const Pile& pile = columns_[static_cast<std::size_t>(column[card])];
-        for (int j = depth[card] + 1; j < pile.size; ++j) {
-            if ((leaves & Bit(pile.cards[static_cast<std::size_t>(j)])) == 0) return false;
-        }
-        return true;
+    // Grown from nothing to a fixed point, so that cycles stay false. Each card is looked at again
+    // when something it depends on grows.
+    std::uint64_t off = 0;      // gets off the card under it, or out of its column
+    std::uint64_t uncover = 0;  // lies in a column with nothing on it at some time
+    std::uint64_t home = 0;     // can reach its foundation
+    for (int suit = 0; suit < suitCount; ++suit) home |= (Bit(found_[static_cast<std::size_t>(suit)]) - 1) << (suit * rankCount);
+    const CardLinks& links = cardLinks();
+    const std::uint64_t all = Bit(deckSize) - 1;
+    const auto has = [](std::uint64_t set, Card card) { return card != noCard && (set & Bit(card)) != 0; };
+    std::uint64_t queue = all;
+    const auto uncovered = [&](Card card) {
+        uncover |= Bit(card);
+        queue |= Bit(card) | links.children[card];
     };
-    const auto free = [&](Card card) { return column[card] < 0 || (leaves & Bit(card)) != 0 || (home & Bit(card)) != 0 || exposed(card); };
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int index = 0; index < deckSize; ++index) {
-            const Card card = static_cast<Card>(index);
-            const int rank = RankOf(card);
-            const bool ready = rank == 1 || (home & Bit(card - 1)) != 0;
-            const bool inColumn = column[card] >= 0;
-            const bool faceUp = inColumn && depth[card] >= columns_[static_cast<std::size_t>(column[card])].hidden;
-            if (inColumn && (leaves & Bit(card)) == 0 && (faceUp || exposed(card))) {
-                const Suit first = IsRed(card) ? Suit::Clubs : Suit::Diamonds;
-                const Suit second = IsRed(card) ? Suit::Spades : Suit::Hearts;
-                const bool placed = rank == rankCount || free(MakeCard(first, rank + 1)) || free(MakeCard(second, rank + 1));
-                if (ready || placed) {
-                    leaves |= Bit(card);
-                    grew = true;
+    while (queue != 0) {
+        const Card card = static_cast<Card>(std::countr_zero(queue));
+        queue &= queue - 1;
+        const bool ready = (links.predecessor[card] & ~home) == 0;
+        // Whether it can be put on another card or, a king, into an empty column.
+        const auto placed = [&](Card under) {
+            if (links.parents[card][0] == noCard) return empty;
+            return (links.parents[card][0] != under && has(uncover, links.parents[card][0])) ||
+                   (links.parents[card][1] != under && has(uncover, links.parents[card][1]));
+        };
+        bool goneHome = false;
+        if (!has(inColumn, card)) {
+            if (!has(uncover, card) && placed(noCard)) uncovered(card);
+            goneHome = !has(home, card) && ready;
+        } else {
+            if (!has(uncover, card) && (above[card] == noCard || has(off, above[card]))) uncovered(card);
+            const bool free = has(uncover, card);
+            if (!has(off, card) && (has(faceUp, card) || free) && ((free && ready) || placed(below[card]))) {
+                off |= Bit(card);
+                if (below[card] != noCard) {
+                    queue |= Bit(below[card]);
+                } else if (!empty) {
+                    empty = true;
+                    queue |= links.kings;
                 }
             }
-            if ((home & Bit(card)) == 0 && ready && (!inColumn || (leaves & Bit(card)) != 0 || exposed(card))) {
-                home |= Bit(card);
-                grew = true;
-            }
+            goneHome = !has(home, card) && ready && free;
+        }
+        if (goneHome) {
+            home |= Bit(card);
+            if (home == all) return false;
+            queue |= links.successor[card];
         }
     }
-    return home != (Bit(deckSize) - 1);
+    return home != all;
 }
 
 // A card may go home for good when no card that could still want to lie on it, nor any card that

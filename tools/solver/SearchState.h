@@ -47,6 +47,16 @@ struct Clause {
     bool operator==(const Clause&) const = default;
 };
 
+// A position's key, and the test for keys of states known to do at least what it can: the same
+// without its clause, and in draw three those that reach it by draws alone.
+struct StateKey {
+    std::uint64_t key;
+    std::uint64_t layout;      // the cards' places: the key's bits above the variant
+    std::uint64_t wasteSizes;  // variant waste sizes that dominate, as bits
+    std::uint32_t clause;      // variant clause bits
+    bool Dominated(std::uint64_t other) const;
+};
+
 // Stock and waste are kept as one talon in drawing order: the waste is its first `waste_` cards.
 // Taking a card never changes the order of the others, so the talon is fully known at all times.
 class SearchState {
@@ -56,21 +66,16 @@ public:
 
     // Position key. Column order does not matter, and in draw one neither does the waste size
     // (every talon card is reachable); in draw three neither does a waste size on the recycle cycle.
-    std::uint64_t Key() const { return KeyOf(waste_, true); }
-    // The key with another waste size (draw three), with or without the pending clause.
-    std::uint64_t KeyOf(int waste, bool withClauses) const;
-    // Calls visit(key) for states known to do at least what this one can: the same without its
-    // clause, and in draw three those that reach this one by draws alone.
-    template <typename Visit>
-    void ForEachDominatingKey(Visit visit) const;
+    // Keys of one card layout differ only in their low bits, so they share a place in the visited set.
+    StateKey Key() const;
 
     bool Won() const { return home_ == deckSize; }
     bool AllFaceUp() const;
     // True when some card can never reach its foundation even if every move that might ever help
-    // were made, in any order, with room to spare: a card leaves its column only once the cards
-    // over it have left, and then goes home after its predecessor or onto a card that is free by
-    // then; a king may always take an empty column, and face-up cards may always move. Cards that
-    // wait on each other in a cycle never leave.
+    // were made, in any order, with room to spare. A card is uncovered once the card on it gets
+    // off it; a card gets off the card under it when it is face up or uncovered and then goes home
+    // or onto another card that is uncovered at some time (a king: into a column that empties).
+    // Talon cards are always at hand. Cards that wait on each other in a cycle never move.
     bool CannotWin() const;
 
     // From now on a card sent home from a column leaves a clause too, unless it turns a card face
@@ -105,6 +110,8 @@ private:
     // In draw three the waste sizes a recycle leads through (every draw-th and the full talon)
     // reach each other by draws and recycles, and so reach the same talon cards.
     bool OnCycle(int waste) const { return talonSize_ >= 2 && (waste % draw_ == 0 || waste == talonSize_); }
+    int WasteId(int waste) const;
+    std::uint64_t DominatingWasteSizes() const;
     int FirstEmptyColumn() const;
 
     // Plays the action alone; answers the clause it leaves, if any.
@@ -127,23 +134,5 @@ private:
     Clause pending_;
     std::uint64_t hash_ = 0;  // Zobrist key of the foundations
 };
-
-template <typename Visit>
-void SearchState::ForEachDominatingKey(Visit visit) const {
-    if (pending_ != Clause{}) visit(KeyOf(waste_, false));
-    if (draw_ == 1) return;
-    const auto both = [&](int waste) {
-        visit(KeyOf(waste, true));
-        if (pending_ != Clause{}) visit(KeyOf(waste, false));
-    };
-    // Every waste size reaches the cycle; one off it is reached only from smaller sizes off it.
-    if (waste_ == talonSize_ || OnCycle(waste_)) {
-        for (int w = 0; w < talonSize_; ++w) {
-            if (!OnCycle(w)) both(w);
-        }
-    } else {
-        for (int w = waste_ - draw_; w >= 0; w -= draw_) both(w);
-    }
-}
 
 }  // namespace solver::detail

@@ -100,7 +100,7 @@ void Shuffle(ActionList& list, Random& random) {
 Solver::Search::Result Solver::Search::Run(const SearchState& root, std::uint64_t maxStates, const Deadline& deadline, Random* random) {
     visited.Clear();
     frames.clear();
-    visited.Insert(root.Key());
+    visited.Insert(root.Key().key);
     Result result;
 
     // Pushes a frame for a new state; true when that state is already decided as won.
@@ -126,22 +126,16 @@ Solver::Search::Result Solver::Search::Run(const SearchState& root, std::uint64_
         const Action action = frame.actions.items[static_cast<std::size_t>(frame.next++)];
         SearchState child = frame.state;
         if (!child.Play(action, nullptr)) continue;
-        // The look-ups miss the cache: their loads are started together.
-        const std::uint64_t key = child.Key();
-        visited.Prefetch(key);
-        std::array<std::uint64_t, 2 * deckSize + 1> dominating;
-        std::size_t count = 0;
-        child.ForEachDominatingKey([&](std::uint64_t other) {
-            visited.Prefetch(other);
-            dominating[count++] = other;
-        });
-        const auto seen = [&](std::uint64_t other) { return visited.Contains(other); };
-        if (std::any_of(dominating.begin(), dominating.begin() + static_cast<std::ptrdiff_t>(count), seen) || !visited.Insert(key)) continue;
+        // Keys of one layout lie together: one run of the set holds every key that dominates.
+        const detail::StateKey key = child.Key();
+        if (visited.AnyInRun(key.key, [&key](std::uint64_t other) { return key.Dominated(other); })) continue;
+        visited.Insert(key.key);
         ++result.states;
         if ((maxStates != 0 && result.states >= maxStates) || ((result.states & 1023) == 0 && deadline.Passed())) {
             result.exhausted = true;
             break;
         }
+        if (child.CannotWin()) continue;  // nothing below it can win
         result.won = enter(child, action);
     }
     return result;

@@ -1,10 +1,12 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 namespace solver::detail {
 
-// Set of non-zero 64-bit position keys: open addressing, linear probing, doubled at three quarters load.
+// Set of non-zero 64-bit position keys: open addressing, linear probing, doubled at three quarters
+// load. A key's place follows from its high bits, so keys that differ only in low bits lie in one run.
 class VisitedSet {
 public:
     VisitedSet() { Clear(); }
@@ -28,27 +30,27 @@ public:
         return true;
     }
 
-    bool Contains(std::uint64_t key) const {
+    // True if `test` holds for a key of the run `key` belongs to, which holds every key in the set
+    // with the same high bits.
+    template <typename Test>
+    bool AnyInRun(std::uint64_t key, Test test) const {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = Home(key, mask);; i = (i + 1) & mask) {
-            if (slots_[i] == key) return true;
+        for (std::size_t i = Home(key, slots_.size());; i = (i + 1) & mask) {
             if (slots_[i] == 0) return false;
+            if (test(slots_[i])) return true;
         }
     }
 
     std::size_t Size() const { return size_; }
 
-    // Starts loading the slot a later look-up of `key` begins with.
-    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[Home(key, slots_.size() - 1)]); }
-
 private:
     static constexpr std::size_t initialSlots = std::size_t{1} << 14;
 
-    static std::size_t Home(std::uint64_t key, std::size_t mask) { return (key * 0x9E3779B97F4A7C15ULL) >> 20 & mask; }
+    static std::size_t Home(std::uint64_t key, std::size_t slots) { return key >> (64 - std::countr_zero(slots)); }
 
     static bool Place(std::vector<std::uint64_t>& slots, std::uint64_t key) {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t i = Home(key, mask);; i = (i + 1) & mask) {
+        for (std::size_t i = Home(key, slots.size());; i = (i + 1) & mask) {
             if (slots[i] == key) return false;
             if (slots[i] == 0) {
                 slots[i] = key;
