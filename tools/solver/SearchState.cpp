@@ -181,6 +181,21 @@ bool SearchState::CannotWin() const {
             if (j >= pile.hidden) faceUp |= Bit(card);
         }
     }
+    // Talon cards: their places, and those at hand now. Once one leaves the talon, the card before
+    // it may come to the top of the waste, and every card after it to hand (in draw three the groups
+    // of a pass shift).
+    std::array<std::uint8_t, deckSize> place;
+    std::uint64_t talon = 0;
+    std::uint64_t atHand = 0;
+    std::uint64_t left = 0;  // can leave the talon
+    const std::uint64_t reachable = ReachableTalon();
+    for (int i = 0; i < talonSize_; ++i) {
+        const Card card = talon_[static_cast<std::size_t>(i)];
+        place[card] = static_cast<std::uint8_t>(i);
+        talon |= Bit(card);
+        if ((reachable >> i & 1) != 0) atHand |= Bit(card);
+    }
+    int firstLeft = talonSize_;  // the first place a card can leave
     // Grown from nothing to a fixed point, so that cycles stay false. Each card is looked at again
     // when something it depends on grows.
     std::uint64_t off = 0;      // gets off the card under it, or out of its column
@@ -206,9 +221,19 @@ bool SearchState::CannotWin() const {
                    (links.parents[card][1] != under && has(uncover, links.parents[card][1]));
         };
         bool goneHome = false;
-        if (!has(inColumn, card)) {
+        if (has(talon, card)) {
+            if (!has(atHand, card)) continue;
             if (!has(uncover, card) && placed(noCard)) uncovered(card);
             goneHome = !has(home, card) && ready;
+            if ((goneHome || has(uncover, card)) && !has(left, card)) {
+                left |= Bit(card);
+                if (place[card] > 0) atHand |= Bit(talon_[place[card] - 1u]);
+                for (int i = place[card] + 1; i < firstLeft; ++i) atHand |= Bit(talon_[static_cast<std::size_t>(i)]);
+                queue |= atHand;
+                firstLeft = std::min<int>(firstLeft, place[card]);
+            }
+        } else if (!has(inColumn, card)) {  // on its foundation
+            if (!has(uncover, card) && placed(noCard)) uncovered(card);
         } else {
             if (!has(uncover, card) && (above[card] == noCard || has(off, above[card]))) uncovered(card);
             const bool free = has(uncover, card);
