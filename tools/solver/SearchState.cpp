@@ -206,9 +206,11 @@ bool SearchState::CannotWin() const {
     const std::uint64_t all = Bit(deckSize) - 1;
     const auto has = [](std::uint64_t set, Card card) { return card != noCard && (set & Bit(card)) != 0; };
     std::uint64_t queue = all;
+    // Cards still waiting for a place: their children's growth matters to them.
+    const auto waiting = [&] { return (inColumn & ~off) | (~inColumn & ~uncover & all); };
     const auto uncovered = [&](Card card) {
         uncover |= Bit(card);
-        queue |= Bit(card) | links.children[card];
+        queue |= links.children[card] & waiting();
     };
     while (queue != 0) {
         const Card card = static_cast<Card>(std::countr_zero(queue));
@@ -227,9 +229,10 @@ bool SearchState::CannotWin() const {
             goneHome = !has(home, card) && ready;
             if ((goneHome || has(uncover, card)) && !has(left, card)) {
                 left |= Bit(card);
+                const std::uint64_t before = atHand;
                 if (place[card] > 0) atHand |= Bit(talon_[place[card] - 1u]);
                 for (int i = place[card] + 1; i < firstLeft; ++i) atHand |= Bit(talon_[static_cast<std::size_t>(i)]);
-                queue |= atHand;
+                queue |= atHand & ~before;
                 firstLeft = std::min<int>(firstLeft, place[card]);
             }
         } else if (!has(inColumn, card)) {  // on its foundation
@@ -243,7 +246,7 @@ bool SearchState::CannotWin() const {
                     queue |= Bit(below[card]);
                 } else if (!empty) {
                     empty = true;
-                    queue |= links.kings;
+                    queue |= links.kings & waiting();
                 }
             }
             goneHome = !has(home, card) && ready && free;
