@@ -163,6 +163,12 @@ bool SearchState::AllFaceUp() const {
     return std::all_of(columns_.begin(), columns_.end(), [](const Pile& pile) { return pile.hidden == 0; });
 }
 
+int SearchState::FaceDown() const {
+    int count = 0;
+    for (const Pile& pile : columns_) count += pile.hidden;
+    return count;
+}
+
 bool SearchState::CannotWin() const {
     // Per column card: the cards on it and under it, and its face.
     std::array<Card, deckSize> above;

@@ -71,6 +71,8 @@ public:
 
     bool Won() const { return home_ == deckSize; }
     bool AllFaceUp() const;
+    int FaceDown() const;
+    bool DrawsThree() const { return draw_ == 3; }
     // True when some card can never reach its foundation even if every move that might ever help
     // were made, in any order, with room to spare. A card is uncovered once the card on it gets
     // off it; a card gets off the card under it when it is face up or uncovered and then goes home

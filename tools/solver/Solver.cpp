@@ -135,7 +135,11 @@ Solver::Search::Result Solver::Search::Run(const SearchState& root, std::uint64_
             result.exhausted = true;
             break;
         }
-        if (child.CannotWin()) continue;  // nothing below it can win
+        // Nothing below a state the loss proof rules out can win. Such states mostly follow a card
+        // turned face up, or in draw three a card taken from the talon; elsewhere it is spared.
+        const bool talon = action.kind == detail::ActionKind::TalonToColumn || action.kind == detail::ActionKind::TalonToFoundation;
+        const bool telling = (talon && child.DrawsThree()) || child.FaceDown() < frame.state.FaceDown();
+        if (telling && child.CannotWin()) continue;
         result.won = enter(child, action);
     }
     return result;
