@@ -45,6 +45,14 @@ std::uint64_t Mix(std::uint64_t z) {
 
 constexpr std::uint64_t Bit(int index) { return std::uint64_t{1} << index; }
 
+// Draw three: the waste sizes (or talon places) of each remainder after division by three, as bits.
+constexpr std::uint64_t Thirds(int remainder) {
+    std::uint64_t sizes = 0;
+    for (int w = remainder; w < 64; w += 3) sizes |= Bit(w);
+    return sizes;
+}
+constexpr std::array<std::uint64_t, 3> thirds = {Thirds(0), Thirds(1), Thirds(2)};
+
 // A key's variant, exact: the waste size (draw three; any size on the recycle cycle as one), then
 // the clause. It changes only the low bits of the layout's key.
 constexpr int wasteBits = 6;
@@ -147,16 +155,10 @@ int SearchState::WasteId(int waste) const { return draw_ == 1 ? 0 : OnCycle(wast
 
 // Every waste size reaches the cycle; one off it is reached only from smaller sizes off it.
 std::uint64_t SearchState::DominatingWasteSizes() const {
-    std::uint64_t sizes = Bit(WasteId(waste_));
-    if (draw_ == 1) return sizes;
-    if (waste_ == talonSize_ || OnCycle(waste_)) {
-        for (int w = 0; w < talonSize_; ++w) {
-            if (!OnCycle(w)) sizes |= Bit(w);
-        }
-    } else {
-        for (int w = waste_ - draw_; w >= 0; w -= draw_) sizes |= Bit(w);
-    }
-    return sizes;
+    const std::uint64_t own = Bit(WasteId(waste_));
+    if (draw_ == 1) return own;
+    if (waste_ == talonSize_ || OnCycle(waste_)) return own | ((Bit(talonSize_) - 1) & (talonSize_ >= 2 ? ~thirds[0] : ~std::uint64_t{0}));
+    return own | (thirds[waste_ % 3] & (Bit(waste_) - 1));
 }
 
 bool SearchState::AllFaceUp() const {
@@ -287,18 +289,12 @@ bool SearchState::IsColumnTop(Card card) const {
 std::uint64_t SearchState::ReachableTalon() const {
     const int n = talonSize_;
     if (n == 0) return 0;
-    if (draw_ == 1) return n == 64 ? ~std::uint64_t{0} : Bit(n) - 1;
-    std::uint64_t mask = waste_ > 0 ? Bit(waste_ - 1) : 0;
-    for (int w = waste_; w < n;) {
-        w = std::min(w + draw_, n);
-        mask |= Bit(w - 1);
-    }
-    if (n >= 2) {  // after a recycle, which needs two waste cards
-        for (int w = 0; w < n;) {
-            w = std::min(w + draw_, n);
-            mask |= Bit(w - 1);
-        }
-    }
+    const std::uint64_t talon = n == 64 ? ~std::uint64_t{0} : Bit(n) - 1;
+    if (draw_ == 1) return talon;
+    // The waste top, the tops the draws of this pass show, the last card, and after a recycle
+    // (which needs two waste cards) the tops of a whole pass.
+    std::uint64_t mask = (waste_ > 0 ? Bit(waste_ - 1) : 0) | Bit(n - 1) | (thirds[(waste_ + 2) % 3] & talon & ~(Bit(waste_) - 1));
+    if (n >= 2) mask |= thirds[2] & talon;
     return mask;
 }
 
