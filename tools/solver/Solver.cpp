@@ -51,10 +51,17 @@ struct Solver::Search {
         int next = 0;
     };
 
-    Result Run(const SearchState& root, std::uint64_t maxStates, const Deadline& deadline, Random* random);
+    // Starts a depth-first search from `root`, in the generated order or, with `random`, a shuffled one.
+    void Start(const SearchState& root, Random* random);
+    // Goes on over at most `maxStates` more new states (zero: no limit).
+    Result Continue(std::uint64_t maxStates, const Deadline& deadline);
+    // Pushes a frame for a new state; true when that state is already decided as won.
+    bool Enter(const SearchState& state, Action via);
 
     detail::VisitedSet visited;
-    std::vector<Frame> frames;  // the path of the last run: from the root to a won state when won
+    std::vector<Frame> frames;  // the path the search stands on: from the root to a won state when won
+    Random* random = nullptr;
+    bool won = false;
 };
 
 namespace {
@@ -74,7 +81,7 @@ std::vector<Move> PathMoves(const Position& start, DrawMode mode, const Frames& 
 
 }  // namespace
 
-Solver::Solver() : search_(std::make_unique<Search>()) {}
+Solver::Solver() : search_(std::make_unique<Search>()), dive_(std::make_unique<Search>()) {}
 Solver::~Solver() = default;
 
 namespace {
@@ -95,29 +102,33 @@ void Shuffle(ActionList& list, Random& random) {
 
 }  // namespace
 
-// One depth-first search from `root` over at most `maxStates` new states (zero: no limit), in the
-// generated order or, with `random`, a shuffled one.
-Solver::Search::Result Solver::Search::Run(const SearchState& root, std::uint64_t maxStates, const Deadline& deadline, Random* random) {
+void Solver::Search::Start(const SearchState& root, Random* order) {
     visited.Clear();
     frames.clear();
     visited.Insert(root.Key().key);
+    random = order;
+    won = Enter(root, Action{});
+}
+
+bool Solver::Search::Enter(const SearchState& state, Action via) {
+    Frame& frame = frames.emplace_back(state, via);
+    if (state.Won()) return true;
+    if (state.AllFaceUp()) {
+        SearchState rest = state;
+        if (rest.Finish(nullptr)) return true;
+    }
+    frame.state.Generate(frame.actions);
+    if (random != nullptr) Shuffle(frame.actions, *random);
+    return false;
+}
+
+Solver::Search::Result Solver::Search::Continue(std::uint64_t maxStates, const Deadline& deadline) {
     Result result;
-
-    // Pushes a frame for a new state; true when that state is already decided as won.
-    const auto enter = [&](const SearchState& state, Action via) {
-        Frame& frame = frames.emplace_back(state, via);
-        if (state.Won()) return true;
-        if (state.AllFaceUp()) {
-            SearchState rest = state;
-            if (rest.Finish(nullptr)) return true;
+    for (std::uint64_t steps = 0; !won && !frames.empty(); ++steps) {
+        if ((maxStates != 0 && result.states >= maxStates) || ((steps & 1023) == 0 && deadline.Passed())) {
+            result.exhausted = true;
+            break;
         }
-        frame.state.Generate(frame.actions);
-        if (random != nullptr) Shuffle(frame.actions, *random);
-        return false;
-    };
-
-    result.won = enter(root, Action{});
-    while (!result.won && !frames.empty()) {
         Frame& frame = frames.back();
         if (frame.next == frame.actions.size) {
             frames.pop_back();
@@ -131,17 +142,14 @@ Solver::Search::Result Solver::Search::Run(const SearchState& root, std::uint64_
         if (visited.AnyInRun(key.key, [&key](std::uint64_t other) { return key.Dominated(other); })) continue;
         visited.Insert(key.key);
         ++result.states;
-        if ((maxStates != 0 && result.states >= maxStates) || ((result.states & 1023) == 0 && deadline.Passed())) {
-            result.exhausted = true;
-            break;
-        }
         // Nothing below a state the loss proof rules out can win. Such states mostly follow a card
         // turned face up, or in draw three a card taken from the talon; elsewhere it is spared.
         const bool talon = action.kind == detail::ActionKind::TalonToColumn || action.kind == detail::ActionKind::TalonToFoundation;
         const bool telling = (talon && child.DrawsThree()) || child.FaceDown() < frame.state.FaceDown();
         if (telling && child.CannotWin()) continue;
-        result.won = enter(child, action);
+        won = Enter(child, action);
     }
+    result.won = won;
     return result;
 }
 
@@ -159,34 +167,53 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
 
     const auto left = [&] { return limits.maxStates == 0 ? 0 : limits.maxStates - std::min(limits.maxStates, result.states); };
     const auto budgetLeft = [&] { return (limits.maxStates == 0 || left() > 0) && !deadline.Passed(); };
-    Search::Result run{.exhausted = true};  // nothing decided yet
-    Random random(diveSeed);
-    for (int dive = 0; limits.diveStates != 0 && dive < diveCount && run.exhausted && budgetLeft(); ++dive) {
-        const std::uint64_t wanted = limits.diveStates * (dive == 0 ? firstDiveShare : 1);
-        run = search_->Run(root, limits.maxStates == 0 ? wanted : std::min(wanted, left()), deadline, dive == 0 ? nullptr : &random);
+    const Search* answered = nullptr;  // the search that won or searched its whole space
+    // Runs `search` on over `wanted` states of the budget (zero: all that is left); true once it answered.
+    const auto step = [&](Search& search, std::uint64_t wanted) {
+        const std::uint64_t allowed = limits.maxStates == 0 ? wanted : wanted == 0 ? left() : std::min(wanted, left());
+        const Search::Result run = search.Continue(allowed, deadline);
         result.states += run.states;
-    }
+        if (run.won || !run.exhausted) answered = &search;
+        return answered != nullptr;
+    };
     // In draw three putting off cards home finds wins later more often than it saves states.
     const bool defer = mode == DrawMode::One;
-    if (!run.won && run.exhausted && defer && limits.deferAfter != 0 && budgetLeft()) {
-        run = search_->Run(root, limits.maxStates == 0 ? limits.deferAfter : std::min(limits.deferAfter, left()), deadline, nullptr);
-        result.states += run.states;
-    }
-    if (!run.won && run.exhausted && budgetLeft()) {
-        SearchState full = root;
-        if (defer) full.DeferColumnHome();
-        run = search_->Run(full, left(), deadline, nullptr);
-        result.states += run.states;
+    SearchState full = root;
+    if (defer) full.DeferColumnHome();
+    Search& main = *search_;
+    if (limits.diveStates == 0) {
+        if (defer && limits.deferAfter != 0) {
+            main.Start(root, nullptr);
+            step(main, limits.deferAfter);
+        }
+        if (answered == nullptr && budgetLeft()) {
+            main.Start(full, nullptr);
+            step(main, 0);
+        }
+    } else {
+        // The full search goes on beside the dives, taking as many states as each, so that a loss
+        // it soon proves is not held up by them. In draw three it is the unshuffled dive.
+        main.Start(full, nullptr);
+        for (int dive = 0; answered == nullptr && dive < diveCount && budgetLeft(); ++dive) {
+            const std::uint64_t wanted = limits.diveStates * (dive == 0 ? firstDiveShare : 1);
+            Random random(diveSeed + static_cast<std::uint64_t>(dive));
+            if (dive > 0 || defer) {
+                dive_->Start(root, dive == 0 ? nullptr : &random);
+                if (step(*dive_, wanted) || !budgetLeft()) break;
+            }
+            step(main, wanted);
+        }
+        if (answered == nullptr && budgetLeft()) step(main, 0);
     }
 
-    if (run.won) {
+    if (answered != nullptr && answered->won) {
         result.outcome = Outcome::Won;
-        const auto& frames = search_->frames;
+        const auto& frames = answered->frames;
         result.moves = PathMoves(start, mode, frames, !frames.back().state.Won());
         const auto end = Replay(start, result.moves, mode);
         if (!end || !IsWon(*end)) throw std::logic_error("solver produced a game that does not replay to a win");
     } else {
-        result.outcome = run.exhausted ? Outcome::Unknown : Outcome::Lost;
+        result.outcome = answered != nullptr ? Outcome::Lost : Outcome::Unknown;
     }
     result.seconds = SecondsSince(began);
     return result;

@@ -47,7 +47,8 @@ public:
 
 private:
     struct Search;
-    std::unique_ptr<Search> search_;
+    std::unique_ptr<Search> search_;  // the full search
+    std::unique_ptr<Search> dive_;
 };
 
 }  // namespace solver

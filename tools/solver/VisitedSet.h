@@ -41,8 +41,6 @@ public:
         }
     }
 
-    std::size_t Size() const { return size_; }
-
 private:
     static constexpr std::size_t initialSlots = std::size_t{1} << 14;
 
