@@ -28,8 +28,9 @@ Position ShortDeal(std::uint64_t seed, int homeRank) {
 // search finds is a win, a loss it proves is a loss.
 TEST(SoundnessTest, SolverAgreesWithThePlainSearchOnShortDeals) {
     Solver solver;
-    // In draw one, cards sent home from columns put off from the start, and never.
-    const Limits deferrals[] = {Limits{}, Limits{.deferAfter = 1'000'000}};
+    // In draw one, cards sent home from columns put off from the start, and never; and the full
+    // search going on in slices beside short shuffled dives.
+    const Limits settings[] = {Limits{}, Limits{.deferAfter = 1'000'000}, Limits{.diveStates = 20}};
     for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
         testing::ReferenceSearch reference(mode, 4000);
         int wins = 0;
@@ -37,10 +38,10 @@ TEST(SoundnessTest, SolverAgreesWithThePlainSearchOnShortDeals) {
             const Position start = ShortDeal(seed, 6);
             const auto expected = reference.Wins(start);
             if (!expected) continue;
-            for (const Limits& limits : deferrals) {
+            for (const Limits& limits : settings) {
                 const SolveResult result = solver.Solve(start, mode, limits);
                 EXPECT_EQ(result.outcome, *expected ? Outcome::Won : Outcome::Lost)
-                    << "seed " << seed << " draw " << DrawCount(mode) << " defer after " << limits.deferAfter;
+                    << "seed " << seed << " draw " << DrawCount(mode) << " defer after " << limits.deferAfter << " dives " << limits.diveStates;
             }
             wins += *expected ? 1 : 0;
         }
