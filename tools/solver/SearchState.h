@@ -77,7 +77,8 @@ public:
     // were made, in any order, with room to spare. A card is uncovered once the card on it gets
     // off it; a card gets off the card under it when it is face up or uncovered and then goes home
     // or onto another card that is uncovered at some time (a king: into a column that empties).
-    // Talon cards are always at hand. Cards that wait on each other in a cycle never move.
+    // A talon card is at hand now, or once a card before it or the one after it has left the
+    // talon. Cards that wait on each other in a cycle never move.
     bool CannotWin() const;
 
     // From now on a card sent home from a column leaves a clause too, unless it turns a card face

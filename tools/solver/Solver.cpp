@@ -60,7 +60,7 @@ struct Solver::Search {
 
     detail::VisitedSet visited;
     std::vector<Frame> frames;  // the path the search stands on: from the root to a won state when won
-    Random* random = nullptr;
+    Random* random = nullptr;  // the shuffle of a dive
     bool won = false;
 };
 

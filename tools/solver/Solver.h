@@ -15,13 +15,15 @@ std::string_view OutcomeName(Outcome outcome);  // "won", "lost", "unknown"
 struct Limits {
     std::uint64_t maxStates = 0;
     double maxSeconds = 0;
-    // Before the full search, short dives in shuffled move orders, this many states each, look
-    // for a win that the fixed order would find late; their states count against the budget.
-    // Zero: the full search alone, which answers the same for the same budget everywhere.
+    // Short dives in shuffled move orders, this many states each, take turns with the full search
+    // (which gets as many states each turn) to find a win that the fixed order would find late;
+    // their states count against the budget. Zero: the full search alone, which answers the same
+    // for the same budget everywhere.
     std::uint64_t diveStates = 0;
     // In draw one the full search puts off cards sent home from columns until an action uses them
-    // (a smaller space, in which the generated order finds some quick wins later) once a search
-    // that does not has taken this many states without an answer; zero: from the start.
+    // (a smaller space, in which the generated order finds some quick wins later). Without dives,
+    // a search that does not takes this many states first; zero: none. With dives, the first one
+    // is such a search.
     std::uint64_t deferAfter = 0;
 };
 
