@@ -190,12 +190,13 @@ bool SearchState::CannotWin() const {
         }
     }
     // Talon cards: their places, and those at hand now. Once one leaves the talon, the card before
-    // it may come to the top of the waste, and every card after it to hand (in draw three the groups
-    // of a pass shift).
+    // it may come to the top of the waste, and in draw three the cards after it move up a place:
+    // those the draws of that pass or, moved by one or two places, of a later pass show come to hand.
     std::array<std::uint8_t, deckSize> place;
     std::uint64_t talon = 0;
     std::uint64_t atHand = 0;
-    std::uint64_t left = 0;  // can leave the talon
+    std::uint64_t left = 0;        // can leave the talon
+    std::uint64_t leftPlaces = 0;  // their places
     const std::uint64_t reachable = ReachableTalon();
     for (int i = 0; i < talonSize_; ++i) {
         const Card card = talon_[static_cast<std::size_t>(i)];
@@ -203,7 +204,6 @@ bool SearchState::CannotWin() const {
         talon |= Bit(card);
         if ((reachable >> i & 1) != 0) atHand |= Bit(card);
     }
-    int firstLeft = talonSize_;  // the first place a card can leave
     // Grown from nothing to a fixed point, so that cycles stay false. Each card is looked at again
     // when something it depends on grows.
     std::uint64_t off = 0;      // gets off the card under it, or out of its column
@@ -237,11 +237,20 @@ bool SearchState::CannotWin() const {
             goneHome = !has(home, card) && ready;
             if ((goneHome || has(uncover, card)) && !has(left, card)) {
                 left |= Bit(card);
+                leftPlaces |= Bit(place[card]);
                 const std::uint64_t before = atHand;
                 if (place[card] > 0) atHand |= Bit(talon_[place[card] - 1u]);
-                for (int i = place[card] + 1; i < firstLeft; ++i) atHand |= Bit(talon_[static_cast<std::size_t>(i)]);
+                for (int i = place[card] + 1; draw_ != 1 && i < talonSize_; ++i) {
+                    // With one card gone before it, a card is shown by that pass when three places
+                    // or a multiple lie between them, or by a later pass from a place that is a
+                    // multiple of three; two gone before it can move it into any group.
+                    const std::uint64_t earlier = leftPlaces & (Bit(i) - 1);
+                    const int gone = std::popcount(earlier);
+                    if (gone >= 2 || (gone == 1 && (i % 3 == 0 || (i - std::countr_zero(earlier)) % 3 == 0))) {
+                        atHand |= Bit(talon_[static_cast<std::size_t>(i)]);
+                    }
+                }
                 queue |= atHand & ~before;
-                firstLeft = std::min<int>(firstLeft, place[card]);
             }
         } else if (!has(inColumn, card)) {  // on its foundation
             if (!has(uncover, card) && placed(noCard)) uncovered(card);
