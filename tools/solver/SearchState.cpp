@@ -325,13 +325,10 @@ void SearchState::Generate(ActionList& list) const {
     std::array<std::uint8_t, deckSize> takers{};
     for (int j = 0; j < columnCount; ++j) {
         const Pile& pile = columns_[static_cast<std::size_t>(j)];
-        if (pile.size == 0 || RankOf(pile.Top()) == 1) continue;
-        const Card top = pile.Top();
-        const int rank = RankOf(top) - 1;
-        const Suit first = IsRed(top) ? Suit::Clubs : Suit::Diamonds;
-        const Suit second = IsRed(top) ? Suit::Spades : Suit::Hearts;
-        takers[MakeCard(first, rank)] |= static_cast<std::uint8_t>(1u << j);
-        takers[MakeCard(second, rank)] |= static_cast<std::uint8_t>(1u << j);
+        if (pile.size == 0) continue;
+        for (std::uint64_t cards = cardLinks().children[pile.Top()]; cards != 0; cards &= cards - 1) {
+            takers[static_cast<std::size_t>(std::countr_zero(cards))] |= static_cast<std::uint8_t>(1u << j);
+        }
     }
     // Calls put(column) for each column that takes `card`, left to right, skipping `source`; a king
     // takes the first empty column only, the others being alike.

@@ -39,7 +39,6 @@ struct Solver::Search {
         bool Passed() const { return seconds > 0 && SecondsSince(start) > seconds; }
     };
     struct Result {
-        bool won = false;
         bool exhausted = false;  // stopped by the budget before the space was searched
         std::uint64_t states = 0;
     };
@@ -61,7 +60,7 @@ struct Solver::Search {
     detail::VisitedSet visited;
     std::vector<Frame> frames;  // the path the search stands on: from the root to a won state when won
     Random* random = nullptr;  // the shuffle of a dive
-    bool won = false;
+    bool won = false;  // the path ends in a won state
 };
 
 namespace {
@@ -149,7 +148,6 @@ Solver::Search::Result Solver::Search::Continue(std::uint64_t maxStates, const D
         if (telling && child.CannotWin()) continue;
         won = Enter(child, action);
     }
-    result.won = won;
     return result;
 }
 
@@ -173,7 +171,7 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         const std::uint64_t allowed = limits.maxStates == 0 ? wanted : wanted == 0 ? left() : std::min(wanted, left());
         const Search::Result run = search.Continue(allowed, deadline);
         result.states += run.states;
-        if (run.won || !run.exhausted) answered = &search;
+        if (search.won || !run.exhausted) answered = &search;
         return answered != nullptr;
     };
     // In draw three putting off cards home finds wins later more often than it saves states.
