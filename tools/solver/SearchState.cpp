@@ -68,7 +68,7 @@ std::uint64_t Salted(std::uint64_t layout, std::uint64_t variant) { return (layo
 
 // Each card's neighbours by rank, as cards or sets of cards.
 struct CardLinks {
-    std::array<std::array<Card, 2>, deckSize> parents;  // the cards that take it in a column; none for a king
+    std::array<std::uint64_t, deckSize> parents;        // the cards that take it in a column; none for a king
     std::array<std::uint64_t, deckSize> children;       // the cards it takes
     std::array<std::uint64_t, deckSize> predecessor;    // the card that goes home before it; empty for an ace
     std::array<std::uint64_t, deckSize> successor;      // the card that goes home after it; empty for a king
@@ -80,7 +80,7 @@ struct CardLinks {
             const int rank = RankOf(card);
             const Suit first = IsRed(card) ? Suit::Clubs : Suit::Diamonds;
             const Suit second = IsRed(card) ? Suit::Spades : Suit::Hearts;
-            parents[card] = rank == rankCount ? std::array<Card, 2>{noCard, noCard} : std::array<Card, 2>{MakeCard(first, rank + 1), MakeCard(second, rank + 1)};
+            parents[card] = rank == rankCount ? 0 : Bit(MakeCard(first, rank + 1)) | Bit(MakeCard(second, rank + 1));
             children[card] = rank == 1 ? 0 : Bit(MakeCard(first, rank - 1)) | Bit(MakeCard(second, rank - 1));
             predecessor[card] = rank == 1 ? 0 : Bit(card - 1);
             successor[card] = rank == rankCount ? 0 : Bit(card + 1);
@@ -171,38 +171,55 @@ int SearchState::FaceDown() const {
     return count;
 }
 
+namespace {
+
+// Draw three: the talon places after `place` that come to hand once the card there has left, `gone`
+// holding the places of every card that has left, `place` among them. With one card gone before
+// it, a card is shown by that pass when three places or a multiple lie between them, or by a later
+// pass from a place that is a multiple of three; two gone before it can move it into any group.
+std::uint64_t ShiftedToHand(int place, std::uint64_t gone, int talonSize) {
+    const std::uint64_t later = (Bit(talonSize) - 1) & ~(Bit(place + 1) - 1);
+    if ((gone & (Bit(place) - 1)) != 0) return later;
+    const std::uint64_t next = gone & later;
+    const std::uint64_t twoGone = next == 0 ? 0 : later & ~(Bit(std::countr_zero(next) + 1) - 1);
+    return twoGone | (later & (thirds[0] | thirds[static_cast<std::size_t>(place % 3)]));
+}
+
+}  // namespace
+
 bool SearchState::CannotWin() const {
-    // Per column card: the cards on it and under it, and its face.
-    std::array<Card, deckSize> above;
-    std::array<Card, deckSize> below;
+    // Per column card: the card on it and the card under it (as sets, empty for none), and its face.
+    std::array<std::uint64_t, deckSize> above;
+    std::array<std::uint64_t, deckSize> below;
     std::uint64_t inColumn = 0;
     std::uint64_t faceUp = 0;
     bool empty = false;  // some column is or can become empty
     for (int i = 0; i < columnCount; ++i) {
         const Pile& pile = columns_[static_cast<std::size_t>(i)];
         empty = empty || pile.size == 0;
+        std::uint64_t under = 0;
         for (int j = 0; j < pile.size; ++j) {
             const Card card = pile.cards[static_cast<std::size_t>(j)];
             inColumn |= Bit(card);
-            above[card] = j + 1 < pile.size ? pile.cards[static_cast<std::size_t>(j + 1)] : noCard;
-            below[card] = j > 0 ? pile.cards[static_cast<std::size_t>(j - 1)] : noCard;
-            if (j >= pile.hidden) faceUp |= Bit(card);
+            below[card] = under;
+            above[card] = j + 1 < pile.size ? Bit(pile.cards[static_cast<std::size_t>(j + 1)]) : 0;
+            under = Bit(card);
         }
+        for (int j = pile.hidden; j < pile.size; ++j) faceUp |= Bit(pile.cards[static_cast<std::size_t>(j)]);
     }
     // Talon cards: their places, and those at hand now. Once one leaves the talon, the card before
-    // it may come to the top of the waste, and in draw three the cards after it move up a place:
-    // those the draws of that pass or, moved by one or two places, of a later pass show come to hand.
+    // it may come to the top of the waste, and in draw three the cards after it move up a place.
     std::array<std::uint8_t, deckSize> place;
     std::uint64_t talon = 0;
     std::uint64_t atHand = 0;
+    std::uint64_t handPlaces = ReachableTalon();
     std::uint64_t left = 0;        // can leave the talon
     std::uint64_t leftPlaces = 0;  // their places
-    const std::uint64_t reachable = ReachableTalon();
     for (int i = 0; i < talonSize_; ++i) {
         const Card card = talon_[static_cast<std::size_t>(i)];
         place[card] = static_cast<std::uint8_t>(i);
         talon |= Bit(card);
-        if ((reachable >> i & 1) != 0) atHand |= Bit(card);
+        if ((handPlaces >> i & 1) != 0) atHand |= Bit(card);
     }
     // Grown from nothing to a fixed point, so that cycles stay false. Each card is looked at again
     // when something it depends on grows.
@@ -212,10 +229,11 @@ bool SearchState::CannotWin() const {
     for (int suit = 0; suit < suitCount; ++suit) home |= (Bit(found_[static_cast<std::size_t>(suit)]) - 1) << (suit * rankCount);
     const CardLinks& links = cardLinks();
     const std::uint64_t all = Bit(deckSize) - 1;
-    const auto has = [](std::uint64_t set, Card card) { return card != noCard && (set & Bit(card)) != 0; };
+    const auto has = [](std::uint64_t set, Card card) { return (set >> card & 1) != 0; };
     std::uint64_t queue = all;
-    // Cards still waiting for a place: their children's growth matters to them.
-    const auto waiting = [&] { return (inColumn & ~off) | (~inColumn & ~uncover & all); };
+    // Cards still waiting for a place: their parents' growth matters to them. A face-down card
+    // waits for the card on it first, which looks at it again once off.
+    const auto waiting = [&] { return (inColumn & ~off & (faceUp | uncover)) | (~inColumn & ~uncover & all); };
     const auto uncovered = [&](Card card) {
         uncover |= Bit(card);
         queue |= links.children[card] & waiting();
@@ -224,43 +242,34 @@ bool SearchState::CannotWin() const {
         const Card card = static_cast<Card>(std::countr_zero(queue));
         queue &= queue - 1;
         const bool ready = (links.predecessor[card] & ~home) == 0;
-        // Whether it can be put on another card or, a king, into an empty column.
-        const auto placed = [&](Card under) {
-            if (links.parents[card][0] == noCard) return empty;
-            return (links.parents[card][0] != under && has(uncover, links.parents[card][0])) ||
-                   (links.parents[card][1] != under && has(uncover, links.parents[card][1]));
-        };
+        // Whether it can be put on another card than `under` or, a king, into an empty column.
+        const auto placed = [&](std::uint64_t under) { return links.parents[card] == 0 ? empty : (links.parents[card] & uncover & ~under) != 0; };
         bool goneHome = false;
         if (has(talon, card)) {
             if (!has(atHand, card)) continue;
-            if (!has(uncover, card) && placed(noCard)) uncovered(card);
+            if (!has(uncover, card) && placed(0)) uncovered(card);
             goneHome = !has(home, card) && ready;
             if ((goneHome || has(uncover, card)) && !has(left, card)) {
                 left |= Bit(card);
                 leftPlaces |= Bit(place[card]);
-                const std::uint64_t before = atHand;
-                if (place[card] > 0) atHand |= Bit(talon_[place[card] - 1u]);
-                for (int i = place[card] + 1; draw_ != 1 && i < talonSize_; ++i) {
-                    // With one card gone before it, a card is shown by that pass when three places
-                    // or a multiple lie between them, or by a later pass from a place that is a
-                    // multiple of three; two gone before it can move it into any group.
-                    const std::uint64_t earlier = leftPlaces & (Bit(i) - 1);
-                    const int gone = std::popcount(earlier);
-                    if (gone >= 2 || (gone == 1 && (i % 3 == 0 || (i - std::countr_zero(earlier)) % 3 == 0))) {
-                        atHand |= Bit(talon_[static_cast<std::size_t>(i)]);
-                    }
+                std::uint64_t shown = place[card] > 0 ? Bit(place[card] - 1) : 0;
+                if (draw_ != 1) shown |= ShiftedToHand(place[card], leftPlaces, talonSize_);
+                for (std::uint64_t fresh = shown & ~handPlaces; fresh != 0; fresh &= fresh - 1) {
+                    const std::uint64_t bit = Bit(talon_[static_cast<std::size_t>(std::countr_zero(fresh))]);
+                    atHand |= bit;
+                    queue |= bit;
                 }
-                queue |= atHand & ~before;
+                handPlaces |= shown;
             }
         } else if (!has(inColumn, card)) {  // on its foundation
-            if (!has(uncover, card) && placed(noCard)) uncovered(card);
+            if (!has(uncover, card) && placed(0)) uncovered(card);
         } else {
-            if (!has(uncover, card) && (above[card] == noCard || has(off, above[card]))) uncovered(card);
+            if (!has(uncover, card) && (above[card] & ~off) == 0) uncovered(card);
             const bool free = has(uncover, card);
             if (!has(off, card) && (has(faceUp, card) || free) && ((free && ready) || placed(below[card]))) {
                 off |= Bit(card);
-                if (below[card] != noCard) {
-                    queue |= Bit(below[card]);
+                if (below[card] != 0) {
+                    queue |= below[card];
                 } else if (!empty) {
                     empty = true;
                     queue |= links.kings & waiting();
