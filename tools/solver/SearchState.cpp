@@ -230,10 +230,13 @@ bool SearchState::CannotWin() const {
     const CardLinks& links = cardLinks();
     const std::uint64_t all = Bit(deckSize) - 1;
     const auto has = [](std::uint64_t set, Card card) { return (set >> card & 1) != 0; };
-    std::uint64_t queue = all;
-    // Cards still waiting for a place: their parents' growth matters to them. A face-down card
-    // waits for the card on it first, which looks at it again once off.
-    const auto waiting = [&] { return (inColumn & ~off & (faceUp | uncover)) | (~inColumn & ~uncover & all); };
+    // Cards that can act now: on a foundation, at hand, or face up or uncovered in a column. The
+    // others are looked at once they can: a talon card when it comes to hand, a face-down card
+    // when the card on it gets off.
+    const auto live = [&] { return (all & ~inColumn & ~talon) | atHand | (inColumn & (faceUp | uncover)); };
+    std::uint64_t queue = live();
+    // Cards still waiting for a place: their parents' growth matters to them.
+    const auto waiting = [&] { return live() & ((inColumn & ~off) | ~uncover); };
     const auto uncovered = [&](Card card) {
         uncover |= Bit(card);
         queue |= links.children[card] & waiting();
@@ -280,7 +283,7 @@ bool SearchState::CannotWin() const {
         if (goneHome) {
             home |= Bit(card);
             if (home == all) return false;
-            queue |= links.successor[card];
+            queue |= links.successor[card] & live();
         }
     }
     return home != all;

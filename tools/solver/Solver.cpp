@@ -85,10 +85,9 @@ Solver::~Solver() = default;
 
 namespace {
 
-constexpr int diveCount = 24;
-// The first dive keeps the generated order and gets this many times the budget of the others:
-// most losses are proved within it, before any shuffled dive.
-constexpr int firstDiveShare = 3;
+// Many short dives: a quick win in some other order is found about as soon, and a loss, which
+// only the full search proves, is held up less.
+constexpr int diveCount = 128;
 constexpr int shuffleSpread = 48;  // score noise of a dive: enough to swap moves of near rank
 constexpr std::uint64_t diveSeed = 0x44495645;
 
@@ -193,13 +192,12 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         // it soon proves is not held up by them. In draw three it is the unshuffled dive.
         main.Start(full, nullptr);
         for (int dive = 0; answered == nullptr && dive < diveCount && budgetLeft(); ++dive) {
-            const std::uint64_t wanted = limits.diveStates * (dive == 0 ? firstDiveShare : 1);
             Random random(diveSeed + static_cast<std::uint64_t>(dive));
             if (dive > 0 || defer) {
                 dive_->Start(root, dive == 0 ? nullptr : &random);
-                if (step(*dive_, wanted) || !budgetLeft()) break;
+                if (step(*dive_, limits.diveStates) || !budgetLeft()) break;
             }
-            step(main, wanted);
+            step(main, limits.diveStates);
         }
         if (answered == nullptr && budgetLeft()) step(main, 0);
     }
