@@ -233,7 +233,8 @@ bool SearchState::CannotWin() const {
     // Cards that can act now: on a foundation, at hand, or face up or uncovered in a column. The
     // others are looked at once they can: a talon card when it comes to hand, a face-down card
     // when the card on it gets off.
-    const auto live = [&] { return (all & ~inColumn & ~talon) | atHand | (inColumn & (faceUp | uncover)); };
+    const std::uint64_t onFoundation = all & ~inColumn & ~talon;
+    const auto live = [&] { return onFoundation | atHand | (inColumn & (faceUp | uncover)); };
     std::uint64_t queue = live();
     // Cards still waiting for a place: their parents' growth matters to them.
     const auto waiting = [&] { return live() & ((inColumn & ~off) | ~uncover); };
@@ -264,7 +265,7 @@ bool SearchState::CannotWin() const {
                 }
                 handPlaces |= shown;
             }
-        } else if (!has(inColumn, card)) {  // on its foundation
+        } else if (has(onFoundation, card)) {
             if (!has(uncover, card) && placed(0)) uncovered(card);
         } else {
             if (!has(uncover, card) && (above[card] & ~off) == 0) uncovered(card);

@@ -85,8 +85,8 @@ Solver::~Solver() = default;
 
 namespace {
 
-// Many short dives: a quick win in some other order is found about as soon, and a loss, which
-// only the full search proves, is held up less.
+// Many short dives rather than a few long ones: a win that some order finds soon is found within
+// a few hundred states, and a loss, which only the full search proves, pays less for them.
 constexpr int diveCount = 128;
 constexpr int shuffleSpread = 48;  // score noise of a dive: enough to swap moves of near rank
 constexpr std::uint64_t diveSeed = 0x44495645;
