@@ -42,22 +42,30 @@ struct Solver::Search {
         bool exhausted = false;  // stopped by the budget before the space was searched
         std::uint64_t states = 0;
     };
-    struct Frame {
-        Frame(const SearchState& s, Action a) : state(s), via(a) {}
+    // A state played from its parent and keyed; its place in the visited set is fetched ahead.
+    struct Node {
         SearchState state;
-        Action via;  // the action that led here from the frame below
-        ActionList actions;
-        int next = 0;
+        detail::StateKey key;
+        Action via;  // the action that led here from the parent
+    };
+    struct Frame {
+        std::size_t node;   // the state the frame stands on, in `nodes`
+        std::size_t first;  // its children follow it there: from `first` to the end of `nodes`
+        std::size_t next;
     };
 
     // Starts a depth-first search from `root`, in the generated order or, with `random`, a shuffled one.
     void Start(const SearchState& root, Random* random);
     // Goes on over at most `maxStates` more new states (zero: no limit).
     Result Continue(std::uint64_t maxStates, const Deadline& deadline);
-    // Pushes a frame for a new state; true when that state is already decided as won.
-    bool Enter(const SearchState& state, Action via);
+    // Pushes a frame for a new state and plays its children; true when that state is already decided as won.
+    bool Enter(std::size_t node);
+    // The actions from the root to the state the search stands on.
+    std::vector<Action> Path() const;
+    bool StandsOnWon() const { return nodes[frames.back().node].state.Won(); }
 
     detail::VisitedSet visited;
+    std::vector<Node> nodes;    // the states of the path, each followed by the children of its frame
     std::vector<Frame> frames;  // the path the search stands on: from the root to a won state when won
     Random* random = nullptr;  // the shuffle of a dive
     bool won = false;  // the path ends in a won state
@@ -65,15 +73,12 @@ struct Solver::Search {
 
 namespace {
 
-// The game moves of the path the search stands on, replayed from the start with recording.
-template <typename Frames>
-std::vector<Move> PathMoves(const Position& start, DrawMode mode, const Frames& frames, bool finish) {
+// The game moves of a winning path, replayed from the start with recording.
+std::vector<Move> PathMoves(const Position& start, DrawMode mode, const std::vector<Action>& path, bool finish) {
     std::vector<Move> moves;
     SearchState state(start, mode);
     state.AutoPlay(&moves);
-    for (std::size_t i = 1; i < frames.size(); ++i) {
-        state.Play(frames[i].via, &moves);
-    }
+    for (const Action action : path) state.Play(action, &moves);
     if (finish) state.Finish(&moves);
     return moves;
 }
@@ -103,21 +108,44 @@ void Shuffle(ActionList& list, Random& random) {
 void Solver::Search::Start(const SearchState& root, Random* order) {
     visited.Clear();
     frames.clear();
-    visited.Insert(root.Key().key);
+    nodes.clear();
+    const Node& node = nodes.emplace_back(Node{root, root.Key(), Action{}});
+    visited.Insert(node.key.key);
     random = order;
-    won = Enter(root, Action{});
+    won = Enter(0);
 }
 
-bool Solver::Search::Enter(const SearchState& state, Action via) {
-    Frame& frame = frames.emplace_back(state, via);
+bool Solver::Search::Enter(std::size_t node) {
+    frames.push_back({node, nodes.size(), nodes.size()});
+    const SearchState& state = nodes[node].state;
     if (state.Won()) return true;
     if (state.AllFaceUp()) {
         SearchState rest = state;
         if (rest.Finish(nullptr)) return true;
     }
-    frame.state.Generate(frame.actions);
-    if (random != nullptr) Shuffle(frame.actions, *random);
+    ActionList actions;
+    state.Generate(actions);
+    if (random != nullptr) Shuffle(actions, *random);
+    // All children are played now, so that their places in a large visited set are fetched while
+    // the search looks at the ones before them.
+    for (int i = 0; i < actions.size; ++i) {
+        nodes.push_back(nodes[node]);
+        Node& child = nodes.back();
+        child.via = actions.items[static_cast<std::size_t>(i)];
+        if (!child.state.Play(child.via, nullptr)) {
+            nodes.pop_back();
+            continue;
+        }
+        child.key = child.state.Key();
+        visited.Prefetch(child.key.key);
+    }
     return false;
+}
+
+std::vector<Action> Solver::Search::Path() const {
+    std::vector<Action> path;
+    for (std::size_t i = 1; i < frames.size(); ++i) path.push_back(nodes[frames[i].node].via);
+    return path;
 }
 
 Solver::Search::Result Solver::Search::Continue(std::uint64_t maxStates, const Deadline& deadline) {
@@ -128,24 +156,24 @@ Solver::Search::Result Solver::Search::Continue(std::uint64_t maxStates, const D
             break;
         }
         Frame& frame = frames.back();
-        if (frame.next == frame.actions.size) {
+        if (frame.next == nodes.size()) {
+            nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(frame.first), nodes.end());
             frames.pop_back();
             continue;
         }
-        const Action action = frame.actions.items[static_cast<std::size_t>(frame.next++)];
-        SearchState child = frame.state;
-        if (!child.Play(action, nullptr)) continue;
+        const std::size_t index = frame.next++;
+        const Node& child = nodes[index];
         // Keys of one layout lie together: one run of the set holds every key that dominates.
-        const detail::StateKey key = child.Key();
+        const detail::StateKey& key = child.key;
         if (visited.AnyInRun(key.key, [&key](std::uint64_t other) { return key.Dominated(other); })) continue;
         visited.Insert(key.key);
         ++result.states;
         // Nothing below a state the loss proof rules out can win. Such states mostly follow a card
         // turned face up, or in draw three a card taken from the talon; elsewhere it is spared.
-        const bool talon = action.kind == detail::ActionKind::TalonToColumn || action.kind == detail::ActionKind::TalonToFoundation;
-        const bool telling = (talon && child.DrawsThree()) || child.FaceDown() < frame.state.FaceDown();
-        if (telling && child.CannotWin()) continue;
-        won = Enter(child, action);
+        const bool talon = child.via.kind == detail::ActionKind::TalonToColumn || child.via.kind == detail::ActionKind::TalonToFoundation;
+        const bool telling = (talon && child.state.DrawsThree()) || child.state.FaceDown() < nodes[frame.node].state.FaceDown();
+        if (telling && child.state.CannotWin()) continue;
+        won = Enter(index);
     }
     return result;
 }
@@ -204,8 +232,7 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
 
     if (answered != nullptr && answered->won) {
         result.outcome = Outcome::Won;
-        const auto& frames = answered->frames;
-        result.moves = PathMoves(start, mode, frames, !frames.back().state.Won());
+        result.moves = PathMoves(start, mode, answered->Path(), !answered->StandsOnWon());
         const auto end = Replay(start, result.moves, mode);
         if (!end || !IsWon(*end)) throw std::logic_error("solver produced a game that does not replay to a win");
     } else {

@@ -19,23 +19,27 @@ public:
         } else {
             std::fill(slots_.begin(), slots_.end(), 0);
         }
+        shift_ = ShiftFor(initialSlots);
         size_ = 0;
     }
 
     // True if the key was not in the set yet.
     bool Insert(std::uint64_t key) {
         if (4 * (size_ + 1) > 3 * slots_.size()) Grow();
-        if (!Place(slots_, key)) return false;
+        if (!Place(slots_, shift_, key)) return false;
         ++size_;
         return true;
     }
+
+    // Asks for the memory where `key` would lie, ahead of a look-up.
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[key >> shift_]); }
 
     // True if `test` holds for a key of the run `key` belongs to, which holds every key in the set
     // with the same high bits.
     template <typename Test>
     bool AnyInRun(std::uint64_t key, Test test) const {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = Home(key, slots_.size());; i = (i + 1) & mask) {
+        for (std::size_t i = key >> shift_;; i = (i + 1) & mask) {
             if (slots_[i] == 0) return false;
             if (test(slots_[i])) return true;
         }
@@ -44,11 +48,12 @@ public:
 private:
     static constexpr std::size_t initialSlots = std::size_t{1} << 14;
 
-    static std::size_t Home(std::uint64_t key, std::size_t slots) { return key >> (64 - std::countr_zero(slots)); }
+    // A key's place in a table of `slots` (a power of two) is its top bits: the key shifted by this.
+    static int ShiftFor(std::size_t slots) { return 64 - std::countr_zero(slots); }
 
-    static bool Place(std::vector<std::uint64_t>& slots, std::uint64_t key) {
+    static bool Place(std::vector<std::uint64_t>& slots, int shift, std::uint64_t key) {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t i = Home(key, slots.size());; i = (i + 1) & mask) {
+        for (std::size_t i = key >> shift;; i = (i + 1) & mask) {
             if (slots[i] == key) return false;
             if (slots[i] == 0) {
                 slots[i] = key;
@@ -59,13 +64,16 @@ private:
 
     void Grow() {
         std::vector<std::uint64_t> bigger(slots_.size() * 2, 0);
+        const int shift = ShiftFor(bigger.size());
         for (const std::uint64_t key : slots_) {
-            if (key != 0) Place(bigger, key);
+            if (key != 0) Place(bigger, shift, key);
         }
         slots_.swap(bigger);
+        shift_ = shift;
     }
 
     std::vector<std::uint64_t> slots_;
+    int shift_ = 0;
     std::size_t size_ = 0;
 };
 
