@@ -234,12 +234,13 @@ bool SearchState::CannotWin() const {
     // others are looked at once they can: a talon card when it comes to hand, a face-down card
     // when the card on it gets off.
     const std::uint64_t onFoundation = all & ~inColumn & ~talon;
-    const auto live = [&] { return onFoundation | atHand | (inColumn & (faceUp | uncover)); };
-    std::uint64_t queue = live();
+    std::uint64_t live = onFoundation | atHand | (inColumn & faceUp);
+    std::uint64_t queue = live;
     // Cards still waiting for a place: their parents' growth matters to them.
-    const auto waiting = [&] { return live() & ((inColumn & ~off) | ~uncover); };
+    const auto waiting = [&] { return live & ((inColumn & ~off) | ~uncover); };
     const auto uncovered = [&](Card card) {
         uncover |= Bit(card);
+        live |= Bit(card);
         queue |= links.children[card] & waiting();
     };
     while (queue != 0) {
@@ -250,7 +251,6 @@ bool SearchState::CannotWin() const {
         const auto placed = [&](std::uint64_t under) { return links.parents[card] == 0 ? empty : (links.parents[card] & uncover & ~under) != 0; };
         bool goneHome = false;
         if (has(talon, card)) {
-            if (!has(atHand, card)) continue;
             if (!has(uncover, card) && placed(0)) uncovered(card);
             goneHome = !has(home, card) && ready;
             if ((goneHome || has(uncover, card)) && !has(left, card)) {
@@ -261,6 +261,7 @@ bool SearchState::CannotWin() const {
                 for (std::uint64_t fresh = shown & ~handPlaces; fresh != 0; fresh &= fresh - 1) {
                     const std::uint64_t bit = Bit(talon_[static_cast<std::size_t>(std::countr_zero(fresh))]);
                     atHand |= bit;
+                    live |= bit;
                     queue |= bit;
                 }
                 handPlaces |= shown;
@@ -284,7 +285,7 @@ bool SearchState::CannotWin() const {
         if (goneHome) {
             home |= Bit(card);
             if (home == all) return false;
-            queue |= links.successor[card] & live();
+            queue |= links.successor[card] & live;
         }
     }
     return home != all;
