@@ -53,11 +53,8 @@ constexpr std::uint64_t Thirds(int remainder) {
 }
 constexpr std::array<std::uint64_t, 3> thirds = {Thirds(0), Thirds(1), Thirds(2)};
 
-// A key's variant, exact: the waste size (draw three; any size on the recycle cycle as one), then
-// the clause. It changes only the low bits of the layout's key.
-constexpr int wasteBits = 6;
-constexpr int cycleWaste = 63;
-constexpr int variantBits = wasteBits + 13;
+constexpr int wasteBits = StateKey::wasteBits;
+constexpr int cycleWaste = 63;  // the variant of any waste size on the recycle cycle
 
 std::uint32_t ClauseBits(const Clause& clause) {
     const auto card = [](Card c) { return c == noCard ? 0u : c + 1u; };
@@ -133,13 +130,6 @@ SearchState::SearchState(const Position& position, DrawMode mode) : draw_(static
     for (const Card card : position.waste) talon_[talonSize_++] = card;
     for (const Card card : position.stock) talon_[talonSize_++] = card;
     waste_ = static_cast<std::uint8_t>(position.waste.size());
-}
-
-bool StateKey::Dominated(std::uint64_t other) const {
-    const std::uint64_t variant = (other ^ layout) >> 1;
-    if (variant >> variantBits != 0) return false;  // another layout
-    const auto otherClause = static_cast<std::uint32_t>(variant >> wasteBits);
-    return (otherClause == 0 || otherClause == clause) && (wasteSizes >> (variant & (Bit(wasteBits) - 1)) & 1) != 0;
 }
 
 StateKey SearchState::Key() const {

@@ -50,11 +50,23 @@ struct Clause {
 // A position's key, and the test for keys of states known to do at least what it can: the same
 // without its clause, and in draw three those that reach it by draws alone.
 struct StateKey {
+    // A key's variant, exact: the waste size (draw three; any size on the recycle cycle as one), then
+    // the clause. It changes only the low bits of the layout's key.
+    static constexpr int wasteBits = 6;
+    static constexpr int variantBits = wasteBits + 13;
+
     std::uint64_t key;
     std::uint64_t layout;      // the cards' places: the key's bits above the variant
     std::uint64_t wasteSizes;  // variant waste sizes that dominate, as bits
     std::uint32_t clause;      // variant clause bits
-    bool Dominated(std::uint64_t other) const;
+
+    bool Dominated(std::uint64_t other) const {
+        const std::uint64_t variant = (other ^ layout) >> 1;
+        if (variant >> variantBits != 0) return false;  // another layout
+        const auto otherClause = static_cast<std::uint32_t>(variant >> wasteBits);
+        const std::uint64_t waste = variant & ((std::uint64_t{1} << wasteBits) - 1);
+        return (otherClause == 0 || otherClause == clause) && (wasteSizes >> waste & 1) != 0;
+    }
 };
 
 // Stock and waste are kept as one talon in drawing order: the waste is its first `waste_` cards.
