@@ -16,8 +16,9 @@ struct SolveSettings {
     unsigned threads = 1;
 };
 inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "dive-states", "threads"};
-// Budget of one search when solving or benchmarking deals: 12M states keep the visited set within 128 MB.
-inline constexpr solver::Limits searchLimits{12'000'000, 10, 150};
+// Budget of one search when solving or benchmarking deals: 12.5M states, about the most that a
+// visited set of 128 MB holds.
+inline constexpr solver::Limits searchLimits{12'500'000, 10, 150};
 // Budget of one search when rating tableaux: states only, no dives and no putting off cards home
 // within it, so that files come out the same on any machine; a tableau needing more is not wanted.
 inline constexpr solver::Limits ratingLimits{400'000, 0, 0, 400'000};

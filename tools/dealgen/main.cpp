@@ -16,7 +16,7 @@ void PrintUsage() {
         "  daily     --out F --catalogue F [--seed S (2)] [--days N (366)]\n"
         "  verify    FILE [--catalogue F] [--assets DIR]\n"
         "solving options: --draw 1|3 (1), --max-seconds X, --max-states N, --dive-states N, --threads T\n"
-        "  (all cores); solve and bench default to 10 s / 12M states a search with dives of 150 states,\n"
+        "  (all cores); solve and bench default to 10 s / 12.5M states a search with dives of 150 states,\n"
         "  the others to 400k states without dives\n",
         stderr);
 }

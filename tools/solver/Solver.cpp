@@ -91,8 +91,10 @@ Solver::~Solver() = default;
 namespace {
 
 // Many short dives rather than a few long ones: a win that some order finds soon is found within
-// a few hundred states, and a loss, which only the full search proves, pays less for them.
-constexpr int diveCount = 128;
+// a few hundred states, and a loss, which only the full search proves, pays less for them. A round
+// of them comes at the start and another once the full search has taken a million states.
+constexpr int diveCount = 128;  // a round
+constexpr std::uint64_t secondRoundAt = 1'000'000;
 constexpr int shuffleSpread = 48;  // score noise of a dive: enough to swap moves of near rank
 constexpr std::uint64_t diveSeed = 0x44495645;
 
@@ -219,14 +221,20 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         // The full search goes on beside the dives, taking as many states as each, so that a loss
         // it soon proves is not held up by them. In draw three it is the unshuffled dive.
         main.Start(full, nullptr);
-        for (int dive = 0; answered == nullptr && dive < diveCount && budgetLeft(); ++dive) {
-            Random random(diveSeed + static_cast<std::uint64_t>(dive));
-            if (dive > 0 || defer) {
-                dive_->Start(root, dive == 0 ? nullptr : &random);
-                if (step(*dive_, limits.diveStates) || !budgetLeft()) break;
+        int dive = 0;
+        const auto round = [&] {
+            for (const int end = dive + diveCount; answered == nullptr && dive < end && budgetLeft(); ++dive) {
+                Random random(diveSeed + static_cast<std::uint64_t>(dive));
+                if (dive > 0 || defer) {
+                    dive_->Start(root, dive == 0 ? nullptr : &random);
+                    if (step(*dive_, limits.diveStates) || !budgetLeft()) break;
+                }
+                step(main, limits.diveStates);
             }
-            step(main, limits.diveStates);
-        }
+        };
+        round();
+        if (answered == nullptr && budgetLeft() && result.states < secondRoundAt) step(main, secondRoundAt - result.states);
+        if (answered == nullptr) round();
         if (answered == nullptr && budgetLeft()) step(main, 0);
     }
 
