@@ -49,23 +49,29 @@ struct Solver::Search {
         Action via;  // the action that led here from the parent
     };
     struct Frame {
+        Frame(std::size_t at, std::size_t end) : node(at), first(end), next(end) {}
         std::size_t node;   // the state the frame stands on, in `nodes`
-        std::size_t first;  // its children follow it there: from `first` to the end of `nodes`
-        std::size_t next;
+        std::size_t first;  // where its children played so far begin in `nodes`; they run to its end
+        std::size_t next;   // the next of them to look at
+        ActionList actions;
+        int played = 0;     // actions played so far
     };
 
     // Starts a depth-first search from `root`, in the generated order or, with `random`, a shuffled one.
     void Start(const SearchState& root, Random* random);
     // Goes on over at most `maxStates` more new states (zero: no limit).
     Result Continue(std::uint64_t maxStates, const Deadline& deadline);
-    // Pushes a frame for a new state and plays its children; true when that state is already decided as won.
+    // Pushes a frame for a new state; true when that state is already decided as won.
     bool Enter(std::size_t node);
+    // Plays the top frame's next action that keeps to the search order, and asks for the child's
+    // place in the visited set, to be looked up after the child before it; false when none is left.
+    bool PlayNext();
     // The actions from the root to the state the search stands on.
     std::vector<Action> Path() const;
     bool StandsOnWon() const { return nodes[frames.back().node].state.Won(); }
 
     detail::VisitedSet visited;
-    std::vector<Node> nodes;    // the states of the path, each followed by the children of its frame
+    std::vector<Node> nodes;    // the root, then the children played of each frame from the root up
     std::vector<Frame> frames;  // the path the search stands on: from the root to a won state when won
     Random* random = nullptr;  // the shuffle of a dive
     bool won = false;  // the path ends in a won state
@@ -118,28 +124,30 @@ void Solver::Search::Start(const SearchState& root, Random* order) {
 }
 
 bool Solver::Search::Enter(std::size_t node) {
-    frames.push_back({node, nodes.size(), nodes.size()});
+    Frame& frame = frames.emplace_back(node, nodes.size());
     const SearchState& state = nodes[node].state;
     if (state.Won()) return true;
     if (state.AllFaceUp()) {
         SearchState rest = state;
         if (rest.Finish(nullptr)) return true;
     }
-    ActionList actions;
-    state.Generate(actions);
-    if (random != nullptr) Shuffle(actions, *random);
-    // All children are played now, so that their places in a large visited set are fetched while
-    // the search looks at the ones before them.
-    for (int i = 0; i < actions.size; ++i) {
-        nodes.push_back(nodes[node]);
+    state.Generate(frame.actions);
+    if (random != nullptr) Shuffle(frame.actions, *random);
+    return false;
+}
+
+bool Solver::Search::PlayNext() {
+    Frame& frame = frames.back();
+    while (frame.played < frame.actions.size) {
+        nodes.push_back(nodes[frame.node]);
         Node& child = nodes.back();
-        child.via = actions.items[static_cast<std::size_t>(i)];
-        if (!child.state.Play(child.via, nullptr)) {
-            nodes.pop_back();
-            continue;
+        child.via = frame.actions.items[static_cast<std::size_t>(frame.played++)];
+        if (child.state.Play(child.via, nullptr)) {
+            child.key = child.state.Key();
+            visited.Prefetch(child.key.key);
+            return true;
         }
-        child.key = child.state.Key();
-        visited.Prefetch(child.key.key);
+        nodes.pop_back();
     }
     return false;
 }
@@ -157,13 +165,14 @@ Solver::Search::Result Solver::Search::Continue(std::uint64_t maxStates, const D
             result.exhausted = true;
             break;
         }
-        Frame& frame = frames.back();
-        if (frame.next == nodes.size()) {
-            nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(frame.first), nodes.end());
+        if (frames.back().next == nodes.size() && !PlayNext()) {
+            nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(frames.back().first), nodes.end());
             frames.pop_back();
             continue;
         }
-        const std::size_t index = frame.next++;
+        const std::size_t index = frames.back().next++;
+        PlayNext();  // one ahead, so that its look-up finds the memory fetched
+        const Frame& frame = frames.back();
         const Node& child = nodes[index];
         // Keys of one layout lie together: one run of the set holds every key that dominates.
         const detail::StateKey& key = child.key;
