@@ -255,6 +255,9 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
     } else {
         result.outcome = answered != nullptr ? Outcome::Lost : Outcome::Unknown;
     }
+    // A large visited set is given back now rather than when the next search starts: a thread
+    // may have no deal left while others search on.
+    main.visited.Shrink();
     result.seconds = SecondsSince(began);
     return result;
 }

@@ -13,14 +13,18 @@ public:
 
     // Empties the set and gives back memory a large search took.
     void Clear() {
-        if (slots_.size() != initialSlots) {
-            slots_.assign(initialSlots, 0);
-            slots_.shrink_to_fit();
-        } else {
-            std::fill(slots_.begin(), slots_.end(), 0);
-        }
+        if (!Shrink()) std::fill(slots_.begin(), slots_.end(), 0);
+        size_ = 0;
+    }
+
+    // Gives back the memory of a set grown large, emptying it; false (and the set kept) when small.
+    bool Shrink() {
+        if (slots_.size() == initialSlots) return false;
+        slots_.assign(initialSlots, 0);
+        slots_.shrink_to_fit();
         shift_ = ShiftFor(initialSlots);
         size_ = 0;
+        return true;
     }
 
     // True if the key was not in the set yet.
