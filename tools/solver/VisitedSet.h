@@ -1,9 +1,29 @@
 #pragma once
+#include <sys/mman.h>
+
 #include <bit>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace solver::detail {
+
+// Memory straight from the system, so that a freed table goes back to it at once: through the heap,
+// tables of a few megabytes stay with the thread that freed them.
+template <typename T>
+struct PageAllocator {
+    using value_type = T;
+    PageAllocator() = default;
+    template <typename U>
+    PageAllocator(const PageAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        void* memory = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t n) { munmap(memory, n * sizeof(T)); }
+    bool operator==(const PageAllocator&) const = default;
+};
 
 // Set of non-zero 64-bit position keys: open addressing, linear probing, doubled at three quarters
 // load. A key's place follows from its high bits, so keys that differ only in low bits lie in one run.
@@ -50,12 +70,13 @@ public:
     }
 
 private:
+    using Slots = std::vector<std::uint64_t, PageAllocator<std::uint64_t>>;
     static constexpr std::size_t initialSlots = std::size_t{1} << 14;
 
     // A key's place in a table of `slots` (a power of two) is its top bits: the key shifted by this.
     static int ShiftFor(std::size_t slots) { return 64 - std::countr_zero(slots); }
 
-    static bool Place(std::vector<std::uint64_t>& slots, int shift, std::uint64_t key) {
+    static bool Place(Slots& slots, int shift, std::uint64_t key) {
         const std::size_t mask = slots.size() - 1;
         for (std::size_t i = key >> shift;; i = (i + 1) & mask) {
             if (slots[i] == key) return false;
@@ -67,7 +88,7 @@ private:
     }
 
     void Grow() {
-        std::vector<std::uint64_t> bigger(slots_.size() * 2, 0);
+        Slots bigger(slots_.size() * 2, 0);
         const int shift = ShiftFor(bigger.size());
         for (const std::uint64_t key : slots_) {
             if (key != 0) Place(bigger, shift, key);
@@ -76,7 +97,7 @@ private:
         shift_ = shift;
     }
 
-    std::vector<std::uint64_t> slots_;
+    Slots slots_;
     int shift_ = 0;
     std::size_t size_ = 0;
 };
