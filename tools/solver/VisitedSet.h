@@ -1,49 +1,47 @@
 #pragma once
+#include <sys/mman.h>
+
 #include <bit>
-#include <cstddef>
 #include <cstdint>
-#include <utility>
+#include <new>
+#include <vector>
 
 namespace solver::detail {
 
-// Zeroed slots straight from the system: a freed table goes back to it at once (through the heap,
-// tables of a few megabytes stay with the thread that freed them), and a page takes memory only
-// once written.
-class SlotPages {
-public:
-    explicit SlotPages(std::size_t count);
-    ~SlotPages();
-    SlotPages(SlotPages&& other) noexcept;
-    SlotPages& operator=(SlotPages&& other) noexcept;
-
-    std::uint64_t& operator[](std::size_t index) { return slots_[index]; }
-    const std::uint64_t& operator[](std::size_t index) const { return slots_[index]; }
-    std::size_t size() const { return count_; }
-    void Zero();
-    // Gives back the memory of the whole pages among slots `begin` to `end`, which read as zero after.
-    void Release(std::size_t begin, std::size_t end);
-
-private:
-    std::uint64_t* slots_ = nullptr;
-    std::size_t count_ = 0;
+// Memory straight from the system, so that a freed table goes back to it at once: through the heap,
+// tables of a few megabytes stay with the thread that freed them.
+template <typename T>
+struct PageAllocator {
+    using value_type = T;
+    PageAllocator() = default;
+    template <typename U>
+    PageAllocator(const PageAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        void* memory = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t n) { munmap(memory, n * sizeof(T)); }
+    bool operator==(const PageAllocator&) const = default;
 };
 
 // Set of non-zero 64-bit position keys: open addressing, linear probing, doubled at three quarters
 // load. A key's place follows from its high bits, so keys that differ only in low bits lie in one run.
 class VisitedSet {
 public:
-    VisitedSet() = default;
+    VisitedSet() { Clear(); }
 
     // Empties the set and gives back memory a large search took.
     void Clear() {
-        if (!Shrink()) slots_.Zero();
+        if (!Shrink()) std::fill(slots_.begin(), slots_.end(), 0);
         size_ = 0;
     }
 
     // Gives back the memory of a set grown large, emptying it; false (and the set kept) when small.
     bool Shrink() {
         if (slots_.size() == initialSlots) return false;
-        slots_ = SlotPages(initialSlots);
+        slots_.assign(initialSlots, 0);
+        slots_.shrink_to_fit();
         shift_ = ShiftFor(initialSlots);
         size_ = 0;
         return true;
@@ -72,12 +70,13 @@ public:
     }
 
 private:
+    using Slots = std::vector<std::uint64_t, PageAllocator<std::uint64_t>>;
     static constexpr std::size_t initialSlots = std::size_t{1} << 14;
 
     // A key's place in a table of `slots` (a power of two) is its top bits: the key shifted by this.
     static int ShiftFor(std::size_t slots) { return 64 - std::countr_zero(slots); }
 
-    static bool Place(SlotPages& slots, int shift, std::uint64_t key) {
+    static bool Place(Slots& slots, int shift, std::uint64_t key) {
         const std::size_t mask = slots.size() - 1;
         for (std::size_t i = key >> shift;; i = (i + 1) & mask) {
             if (slots[i] == key) return false;
@@ -88,22 +87,18 @@ private:
         }
     }
 
-    // Moves the keys into a table twice the size. Keys land in the order of their places, so the
-    // old table's memory is given back as the move goes: the two together hold about the new one.
     void Grow() {
-        SlotPages bigger(slots_.size() * 2);
+        Slots bigger(slots_.size() * 2, 0);
         const int shift = ShiftFor(bigger.size());
-        constexpr std::size_t chunk = std::size_t{1} << 16;
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i] != 0) Place(bigger, shift, slots_[i]);
-            if ((i + 1) % chunk == 0) slots_.Release(i + 1 - chunk, i + 1);
+        for (const std::uint64_t key : slots_) {
+            if (key != 0) Place(bigger, shift, key);
         }
-        slots_ = std::move(bigger);
+        slots_.swap(bigger);
         shift_ = shift;
     }
 
-    SlotPages slots_{initialSlots};
-    int shift_ = ShiftFor(initialSlots);
+    Slots slots_;
+    int shift_ = 0;
     std::size_t size_ = 0;
 };
 
