@@ -250,7 +250,6 @@ bool SearchState::CannotWin() const {
                 if (draw_ != 1) shown |= ShiftedToHand(place[card], leftPlaces, talonSize_);
                 for (std::uint64_t fresh = shown & ~handPlaces; fresh != 0; fresh &= fresh - 1) {
                     const std::uint64_t bit = Bit(talon_[static_cast<std::size_t>(std::countr_zero(fresh))]);
-                    atHand |= bit;
                     live |= bit;
                     queue |= bit;
                 }

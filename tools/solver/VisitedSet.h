@@ -41,8 +41,7 @@ public:
     // Gives back the memory of a set grown large, emptying it; false (and the set kept) when small.
     bool Shrink() {
         if (slots_.size() == initialSlots) return false;
-        slots_.assign(initialSlots, 0);
-        slots_.shrink_to_fit();
+        Slots(initialSlots, 0).swap(slots_);
         shift_ = ShiftFor(initialSlots);
         size_ = 0;
         return true;
