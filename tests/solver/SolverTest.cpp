@@ -43,10 +43,22 @@ TEST(SolverTest, ProvesABuriedAceLost) {
 // so a plain search takes many states to prove them lost.
 TEST(SolverTest, ProvesDealsLostBeforeSearchingWhenTheirCardsWaitOnEachOther) {
     Solver solver;
-    for (const std::uint64_t seed : {7, 259}) {
+    for (const std::uint64_t seed : {7, 259, 970}) {
         const SolveResult result = solver.Solve(StartPosition(RandomDeal(seed)), DrawMode::One, noLimit);
         EXPECT_EQ(result.outcome, Outcome::Lost) << seed;
         EXPECT_EQ(result.states, 0u) << seed;
+    }
+}
+
+// The jack of hearts must leave the jack of diamonds for the only black queen free, and cannot go
+// home; the jack of diamonds then finds no parent.
+TEST(SolverTest, ProvesLostWhenTwinsInAColumnNeedTheOneFreeParent) {
+    const Position start = Endgame({"TD TH QS JD / JH", "QC"}, {"KS", "KH", "QH", "KD", "QD", "KC"});
+    Solver solver;
+    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+        const SolveResult result = solver.Solve(start, mode, noLimit);
+        EXPECT_EQ(result.outcome, Outcome::Lost);
+        EXPECT_EQ(result.states, 0u);
     }
 }
 

@@ -69,6 +69,7 @@ struct CardLinks {
     std::array<std::uint64_t, deckSize> children;       // the cards it takes
     std::array<std::uint64_t, deckSize> predecessor;    // the card that goes home before it; empty for an ace
     std::array<std::uint64_t, deckSize> successor;      // the card that goes home after it; empty for a king
+    std::array<Card, deckSize> twin;                    // the other card of its rank and colour
     std::uint64_t kings = 0;
 
     CardLinks() {
@@ -81,6 +82,7 @@ struct CardLinks {
             children[card] = rank == 1 ? 0 : Bit(MakeCard(first, rank - 1)) | Bit(MakeCard(second, rank - 1));
             predecessor[card] = rank == 1 ? 0 : Bit(card - 1);
             successor[card] = rank == rankCount ? 0 : Bit(card + 1);
+            twin[card] = MakeCard(static_cast<Suit>(suitCount - 1 - SuitIndex(card)), rank);
             if (rank == rankCount) kings |= Bit(card);
         }
     }
@@ -183,14 +185,19 @@ bool SearchState::CannotWin() const {
     std::array<std::uint64_t, deckSize> below;
     std::uint64_t inColumn = 0;
     std::uint64_t faceUp = 0;
+    std::uint64_t twinAbove = 0;  // column cards with the other card of their rank and colour higher up
     bool empty = false;  // some column is or can become empty
+    const CardLinks& links = cardLinks();
     for (int i = 0; i < columnCount; ++i) {
         const Pile& pile = columns_[static_cast<std::size_t>(i)];
         empty = empty || pile.size == 0;
         std::uint64_t under = 0;
+        std::uint64_t lower = 0;
         for (int j = 0; j < pile.size; ++j) {
             const Card card = pile.cards[static_cast<std::size_t>(j)];
             inColumn |= Bit(card);
+            twinAbove |= lower & Bit(links.twin[card]);
+            lower |= Bit(card);
             below[card] = under;
             above[card] = j + 1 < pile.size ? Bit(pile.cards[static_cast<std::size_t>(j + 1)]) : 0;
             under = Bit(card);
@@ -217,7 +224,6 @@ bool SearchState::CannotWin() const {
     std::uint64_t uncover = 0;  // lies in a column with nothing on it at some time
     std::uint64_t home = 0;     // can reach its foundation
     for (int suit = 0; suit < suitCount; ++suit) home |= (Bit(found_[static_cast<std::size_t>(suit)]) - 1) << (suit * rankCount);
-    const CardLinks& links = cardLinks();
     const std::uint64_t all = Bit(deckSize) - 1;
     const auto has = [](std::uint64_t set, Card card) { return (set >> card & 1) != 0; };
     // Cards that can act now: on a foundation, at hand, or face up or uncovered in a column. The
@@ -260,7 +266,13 @@ bool SearchState::CannotWin() const {
         } else {
             if (!has(uncover, card) && (above[card] & ~off) == 0) uncovered(card);
             const bool free = has(uncover, card);
-            if (!has(off, card) && (has(faceUp, card) || free) && ((free && ready) || placed(below[card]))) {
+            // A twin higher in its column leaves first and, unless it goes home, waits on one of
+            // their two parents while this card moves to the other: one it was put on, or the card
+            // it lay on if that carried it away.
+            const Card twin = links.twin[card];
+            const bool twinWaits = has(twinAbove, card) && !has(home, twin) && links.parents[card] != 0;
+            const bool parentLeft = !twinWaits || std::popcount(links.parents[card] & (uncover | below[twin]) & ~below[card]) == 2;
+            if (!has(off, card) && (has(faceUp, card) || free) && ((free && ready) || (placed(below[card]) && parentLeft))) {
                 off |= Bit(card);
                 if (below[card] != 0) {
                     queue |= below[card];
@@ -274,7 +286,7 @@ bool SearchState::CannotWin() const {
         if (goneHome) {
             home |= Bit(card);
             if (home == all) return false;
-            queue |= links.successor[card] & live;
+            queue |= (links.successor[card] & live) | (Bit(links.twin[card]) & twinAbove);
         }
     }
     return home != all;
