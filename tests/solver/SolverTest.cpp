@@ -62,6 +62,19 @@ TEST(SolverTest, ProvesLostWhenTwinsInAColumnNeedTheOneFreeParent) {
     }
 }
 
+// The jack of spades can go neither home (the ten of spades is under the queen of diamonds) nor
+// on the queen of diamonds under it, so the queen of hearts must come out for it onto the one
+// black king free; the queen of diamonds then finds none.
+TEST(SolverTest, ProvesLostWhenATwinMustComeOutForACardHigherUp) {
+    const Position start = Endgame({"KC JD JH TS QD 9S / JS", "KS"}, {"QS", "KD", "KH", "QH"});
+    Solver solver;
+    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+        const SolveResult result = solver.Solve(start, mode, noLimit);
+        EXPECT_EQ(result.outcome, Outcome::Lost);
+        EXPECT_EQ(result.states, 0u);
+    }
+}
+
 // The loss proof prunes the search everywhere, so it must never rule out a position on the way to
 // a win: here those of the games the player model wins.
 TEST(SolverTest, LossProofNeverRulesOutAPositionOfAWonGame) {

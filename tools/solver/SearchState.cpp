@@ -45,6 +45,9 @@ std::uint64_t Mix(std::uint64_t z) {
 
 constexpr std::uint64_t Bit(int index) { return std::uint64_t{1} << index; }
 
+// The cards of its suit below it in rank.
+constexpr std::uint64_t LowerOfSuit(Card card) { return (Bit(RankOf(card) - 1) - 1) << (SuitIndex(card) * rankCount); }
+
 // Draw three: the waste sizes (or talon places) of each remainder after division by three, as bits.
 constexpr std::uint64_t Thirds(int remainder) {
     std::uint64_t sizes = 0;
@@ -186,6 +189,9 @@ bool SearchState::CannotWin() const {
     std::uint64_t inColumn = 0;
     std::uint64_t faceUp = 0;
     std::uint64_t twinAbove = 0;  // column cards with the other card of their rank and colour higher up
+    // Column cards with a child higher up (not on them) that cannot go home before they leave, as a
+    // card of its suit lies under them: with their twin in the talon, it takes that twin as parent.
+    std::uint64_t childWaits = 0;
     bool empty = false;  // some column is or can become empty
     const CardLinks& links = cardLinks();
     for (int i = 0; i < columnCount; ++i) {
@@ -193,14 +199,25 @@ bool SearchState::CannotWin() const {
         empty = empty || pile.size == 0;
         std::uint64_t under = 0;
         std::uint64_t lower = 0;
+        std::array<std::uint64_t, columnCapacity> beneath;  // per depth, the cards under it
         for (int j = 0; j < pile.size; ++j) {
             const Card card = pile.cards[static_cast<std::size_t>(j)];
             inColumn |= Bit(card);
             twinAbove |= lower & Bit(links.twin[card]);
+            beneath[static_cast<std::size_t>(j)] = lower;
             lower |= Bit(card);
             below[card] = under;
             above[card] = j + 1 < pile.size ? Bit(pile.cards[static_cast<std::size_t>(j + 1)]) : 0;
             under = Bit(card);
+        }
+        std::uint64_t higher = 0;  // the cards two places or more above depth j
+        for (int j = pile.size - 3; j >= 0; --j) {
+            higher |= Bit(pile.cards[static_cast<std::size_t>(j + 2)]);
+            const Card card = pile.cards[static_cast<std::size_t>(j)];
+            for (std::uint64_t children = links.children[card] & higher; children != 0; children &= children - 1) {
+                const Card child = static_cast<Card>(std::countr_zero(children));
+                if ((LowerOfSuit(child) & beneath[static_cast<std::size_t>(j)]) != 0) childWaits |= Bit(card);
+            }
         }
         for (int j = pile.hidden; j < pile.size; ++j) faceUp |= Bit(pile.cards[static_cast<std::size_t>(j)]);
     }
@@ -266,12 +283,15 @@ bool SearchState::CannotWin() const {
         } else {
             if (!has(uncover, card) && (above[card] & ~off) == 0) uncovered(card);
             const bool free = has(uncover, card);
-            // A twin higher in its column leaves first and, unless it goes home, waits on one of
-            // their two parents while this card moves to the other: one it was put on, or the card
-            // it lay on if that carried it away.
+            // Its twin leaves its place first when it lies higher in the column, or when it is in
+            // the talon and a child higher up can only go onto it. Unless the twin goes home, it
+            // then waits on one of their two parents while this card moves to the other: one it
+            // was put on, or the card it lay on if that carried it away.
             const Card twin = links.twin[card];
-            const bool twinWaits = has(twinAbove, card) && !has(home, twin) && links.parents[card] != 0;
-            const bool parentLeft = !twinWaits || std::popcount(links.parents[card] & (uncover | below[twin]) & ~below[card]) == 2;
+            const bool twinOut = has(twinAbove, card) || (has(childWaits, card) && has(talon, twin));
+            const bool twinWaits = twinOut && !has(home, twin) && links.parents[card] != 0;
+            const std::uint64_t twinUnder = has(inColumn, twin) ? below[twin] : 0;
+            const bool parentLeft = !twinWaits || std::popcount(links.parents[card] & (uncover | twinUnder) & ~below[card]) == 2;
             if (!has(off, card) && (has(faceUp, card) || free) && ((free && ready) || (placed(below[card]) && parentLeft))) {
                 off |= Bit(card);
                 if (below[card] != 0) {
@@ -286,7 +306,7 @@ bool SearchState::CannotWin() const {
         if (goneHome) {
             home |= Bit(card);
             if (home == all) return false;
-            queue |= (links.successor[card] & live) | (Bit(links.twin[card]) & twinAbove);
+            queue |= (links.successor[card] & live) | (Bit(links.twin[card]) & (twinAbove | childWaits));
         }
     }
     return home != all;
