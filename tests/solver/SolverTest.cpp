@@ -75,6 +75,19 @@ TEST(SolverTest, ProvesLostWhenATwinMustComeOutForACardHigherUp) {
     }
 }
 
+// The nine of hearts can only leave the ten of spades for the ten of clubs, which must come out of
+// the talon onto the jack of diamonds and can never go home before the ten of spades leaves; the
+// ten of spades then finds no red jack.
+TEST(SolverTest, ProvesLostWhenATwinMustLeaveTheTalonFirst) {
+    const Position start = Endgame({"9C 9S 8H JH TS / 9H", "JD"}, {"JC", "QC", "KC", "JS", "QS", "KS", "TH", "QH", "KH", "QD", "KD", "TC"});
+    Solver solver;
+    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+        const SolveResult result = solver.Solve(start, mode, noLimit);
+        EXPECT_EQ(result.outcome, Outcome::Lost);
+        EXPECT_EQ(result.states, 0u);
+    }
+}
+
 // The loss proof prunes the search everywhere, so it must never rule out a position on the way to
 // a win: here those of the games the player model wins.
 TEST(SolverTest, LossProofNeverRulesOutAPositionOfAWonGame) {

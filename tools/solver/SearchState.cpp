@@ -182,10 +182,33 @@ std::uint64_t ShiftedToHand(int place, std::uint64_t gone, int talonSize) {
 
 }  // namespace
 
-bool SearchState::CannotWin() const {
+bool SearchState::CannotWin() const { return Relax(noCard).home != Bit(deckSize) - 1; }
+
+void SearchState::FindTwinsFirst() {
+    const CardLinks& links = cardLinks();
+    std::uint64_t talon = 0;
+    for (int i = 0; i < talonSize_; ++i) talon |= Bit(talon_[static_cast<std::size_t>(i)]);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Pile& pile : columns_) {
+            for (int j = 0; j < pile.size; ++j) {
+                const Card card = pile.cards[static_cast<std::size_t>(j)];
+                const Card twin = links.twin[card];
+                if (RankOf(card) == rankCount || (talon >> twin & 1) == 0 || (twinFirst_ >> card & 1) != 0) continue;
+                if ((Relax(twin).off >> card & 1) == 0) {
+                    twinFirst_ |= Bit(card);
+                    grown = true;
+                }
+            }
+        }
+    }
+}
+
+SearchState::Relaxation SearchState::Relax(Card pinned) const {
     // Per column card: the card on it and the card under it (as sets, empty for none), and its face.
     std::array<std::uint64_t, deckSize> above;
     std::array<std::uint64_t, deckSize> below;
+    std::array<std::uint64_t, deckSize> beneath;  // all cards under it
     std::uint64_t inColumn = 0;
     std::uint64_t faceUp = 0;
     std::uint64_t twinAbove = 0;  // column cards with the other card of their rank and colour higher up
@@ -199,12 +222,11 @@ bool SearchState::CannotWin() const {
         empty = empty || pile.size == 0;
         std::uint64_t under = 0;
         std::uint64_t lower = 0;
-        std::array<std::uint64_t, columnCapacity> beneath;  // per depth, the cards under it
         for (int j = 0; j < pile.size; ++j) {
             const Card card = pile.cards[static_cast<std::size_t>(j)];
             inColumn |= Bit(card);
             twinAbove |= lower & Bit(links.twin[card]);
-            beneath[static_cast<std::size_t>(j)] = lower;
+            beneath[card] = lower;
             lower |= Bit(card);
             below[card] = under;
             above[card] = j + 1 < pile.size ? Bit(pile.cards[static_cast<std::size_t>(j + 1)]) : 0;
@@ -216,7 +238,7 @@ bool SearchState::CannotWin() const {
             const Card card = pile.cards[static_cast<std::size_t>(j)];
             for (std::uint64_t children = links.children[card] & higher; children != 0; children &= children - 1) {
                 const Card child = static_cast<Card>(std::countr_zero(children));
-                if ((LowerOfSuit(child) & beneath[static_cast<std::size_t>(j)]) != 0) childWaits |= Bit(card);
+                if ((LowerOfSuit(child) & beneath[card]) != 0) childWaits |= Bit(card);
             }
         }
         for (int j = pile.hidden; j < pile.size; ++j) faceUp |= Bit(pile.cards[static_cast<std::size_t>(j)]);
@@ -247,7 +269,8 @@ bool SearchState::CannotWin() const {
     // others are looked at once they can: a talon card when it comes to hand, a face-down card
     // when the card on it gets off.
     const std::uint64_t onFoundation = all & ~inColumn & ~talon;
-    std::uint64_t live = onFoundation | atHand | (inColumn & faceUp);
+    const std::uint64_t pinnedBit = pinned == noCard ? 0 : Bit(pinned);
+    std::uint64_t live = (onFoundation | atHand | (inColumn & faceUp)) & ~pinnedBit;
     std::uint64_t queue = live;
     // Cards still waiting for a place: their parents' growth matters to them.
     const auto waiting = [&] { return live & ((inColumn & ~off) | ~uncover); };
@@ -272,7 +295,7 @@ bool SearchState::CannotWin() const {
                 std::uint64_t shown = place[card] > 0 ? Bit(place[card] - 1) : 0;
                 if (draw_ != 1) shown |= ShiftedToHand(place[card], leftPlaces, talonSize_);
                 for (std::uint64_t fresh = shown & ~handPlaces; fresh != 0; fresh &= fresh - 1) {
-                    const std::uint64_t bit = Bit(talon_[static_cast<std::size_t>(std::countr_zero(fresh))]);
+                    const std::uint64_t bit = Bit(talon_[static_cast<std::size_t>(std::countr_zero(fresh))]) & ~pinnedBit;
                     live |= bit;
                     queue |= bit;
                 }
@@ -288,8 +311,9 @@ bool SearchState::CannotWin() const {
             // then waits on one of their two parents while this card moves to the other: one it
             // was put on, or the card it lay on if that carried it away.
             const Card twin = links.twin[card];
-            const bool twinOut = has(twinAbove, card) || (has(childWaits, card) && has(talon, twin));
-            const bool twinWaits = twinOut && !has(home, twin) && links.parents[card] != 0;
+            const bool twinOut = has(twinAbove, card) || ((has(childWaits, card) || has(twinFirst_, card)) && has(talon, twin));
+            const bool twinHomeFirst = has(home, twin) && (LowerOfSuit(twin) & beneath[card]) == 0;
+            const bool twinWaits = twinOut && !twinHomeFirst && links.parents[card] != 0;
             const std::uint64_t twinUnder = has(inColumn, twin) ? below[twin] : 0;
             const bool parentLeft = !twinWaits || std::popcount(links.parents[card] & (uncover | twinUnder) & ~below[card]) == 2;
             if (!has(off, card) && (has(faceUp, card) || free) && ((free && ready) || (placed(below[card]) && parentLeft))) {
@@ -305,11 +329,11 @@ bool SearchState::CannotWin() const {
         }
         if (goneHome) {
             home |= Bit(card);
-            if (home == all) return false;
-            queue |= (links.successor[card] & live) | (Bit(links.twin[card]) & (twinAbove | childWaits));
+            if (home == all) return {home, off};
+            queue |= (links.successor[card] & live) | (Bit(links.twin[card]) & (twinAbove | childWaits | twinFirst_));
         }
     }
-    return home != all;
+    return {home, off};
 }
 
 // A card may go home for good when no card that could still want to lie on it, nor any card that

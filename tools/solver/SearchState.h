@@ -93,6 +93,11 @@ public:
     // talon. Cards that wait on each other in a cycle never move.
     bool CannotWin() const;
 
+    // Finds the column cards whose twin lies in the talon and must leave it before they can leave
+    // their place, by the loss proof with that twin kept in the talon. The states that follow keep
+    // them, and the proof uses them while the twin is still in the talon.
+    void FindTwinsFirst();
+
     // From now on a card sent home from a column leaves a clause too, unless it turns a card face
     // up: a smaller search space, in which the generated order finds some wins later.
     void DeferColumnHome() { deferHome_ = true; }
@@ -117,6 +122,13 @@ private:
 
     bool FitsFoundation(Card card) const { return found_[static_cast<std::size_t>(SuitIndex(card))] == RankOf(card) - 1; }
     bool IsHome(Card card) const { return found_[static_cast<std::size_t>(SuitIndex(card))] >= RankOf(card); }
+    // What the loss proof grows: the cards that can reach their foundation, and those that can get
+    // off the card under them. `pinned` (a talon card, or none) is kept in the talon.
+    struct Relaxation {
+        std::uint64_t home;
+        std::uint64_t off;
+    };
+    Relaxation Relax(Card pinned) const;
     bool IsSafeHome(Card card) const;
     bool IsColumnTop(Card card) const;
     bool Met(const Action& action, Card moved, bool filledEmpty) const;
@@ -147,6 +159,7 @@ private:
     std::uint8_t draw_ = 1;
     bool deferHome_ = false;
     Clause pending_;
+    std::uint64_t twinFirst_ = 0;  // see FindTwinsFirst
     std::uint64_t hash_ = 0;  // Zobrist key of the foundations
 };
 

@@ -195,6 +195,7 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
     SolveResult result;
     SearchState root(start, mode);
     root.AutoPlay(nullptr);
+    root.FindTwinsFirst();
     if (root.CannotWin()) {
         result.outcome = Outcome::Lost;
         result.seconds = SecondsSince(began);
