@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Endgame.h"
 #include "solver/PlayerModel.h"
@@ -50,41 +52,33 @@ TEST(SolverTest, ProvesDealsLostBeforeSearchingWhenTheirCardsWaitOnEachOther) {
     }
 }
 
-// The jack of hearts must leave the jack of diamonds for the only black queen free, and cannot go
-// home; the jack of diamonds then finds no parent.
-TEST(SolverTest, ProvesLostWhenTwinsInAColumnNeedTheOneFreeParent) {
-    const Position start = Endgame({"TD TH QS JD / JH", "QC"}, {"KS", "KH", "QH", "KD", "QD", "KC"});
+// Twins take the same two parents; in these endgames only one of them is ever free for both.
+TEST(SolverTest, ProvesLostBeforeSearchingWhenTwinsNeedTheOneFreeParent) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> columns;
+        std::vector<std::string> stock;
+    };
+    const Case cases[] = {
+        // The jack of hearts must leave the jack of diamonds for the black queen free, and cannot
+        // go home; the jack of diamonds then finds no parent.
+        {"twin on the card", {"TD TH QS JD / JH", "QC"}, {"KS", "KH", "QH", "KD", "QD", "KC"}},
+        // The jack of spades can go neither home (the ten of spades is under the queen of
+        // diamonds) nor on the queen of diamonds under it, so the queen of hearts must come out
+        // for it onto the black king free; the queen of diamonds then finds none.
+        {"twin out for a card higher up", {"KC JD JH TS QD 9S / JS", "KS"}, {"QS", "KD", "KH", "QH"}},
+        // The nine of hearts can only leave the ten of spades for the ten of clubs, which must come
+        // out onto the jack of diamonds and cannot go home before the ten of spades leaves; the
+        // ten of spades then finds no red jack.
+        {"twin out for the card on it", {"9C 9S 8H JH TS / 9H", "JD"}, {"JC", "QC", "KC", "JS", "QS", "KS", "TH", "QH", "KH", "QD", "KD", "TC"}},
+    };
     Solver solver;
-    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
-        const SolveResult result = solver.Solve(start, mode, noLimit);
-        EXPECT_EQ(result.outcome, Outcome::Lost);
-        EXPECT_EQ(result.states, 0u);
-    }
-}
-
-// The jack of spades can go neither home (the ten of spades is under the queen of diamonds) nor
-// on the queen of diamonds under it, so the queen of hearts must come out for it onto the one
-// black king free; the queen of diamonds then finds none.
-TEST(SolverTest, ProvesLostWhenATwinMustComeOutForACardHigherUp) {
-    const Position start = Endgame({"KC JD JH TS QD 9S / JS", "KS"}, {"QS", "KD", "KH", "QH"});
-    Solver solver;
-    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
-        const SolveResult result = solver.Solve(start, mode, noLimit);
-        EXPECT_EQ(result.outcome, Outcome::Lost);
-        EXPECT_EQ(result.states, 0u);
-    }
-}
-
-// The nine of hearts can only leave the ten of spades for the ten of clubs, which must come out of
-// the talon onto the jack of diamonds and can never go home before the ten of spades leaves; the
-// ten of spades then finds no red jack.
-TEST(SolverTest, ProvesLostWhenATwinMustLeaveTheTalonFirst) {
-    const Position start = Endgame({"9C 9S 8H JH TS / 9H", "JD"}, {"JC", "QC", "KC", "JS", "QS", "KS", "TH", "QH", "KH", "QD", "KD", "TC"});
-    Solver solver;
-    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
-        const SolveResult result = solver.Solve(start, mode, noLimit);
-        EXPECT_EQ(result.outcome, Outcome::Lost);
-        EXPECT_EQ(result.states, 0u);
+    for (const Case& c : cases) {
+        for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+            const SolveResult result = solver.Solve(Endgame(c.columns, c.stock), mode, noLimit);
+            EXPECT_EQ(result.outcome, Outcome::Lost) << c.name << ", draw " << DrawCount(mode);
+            EXPECT_EQ(result.states, 0u) << c.name << ", draw " << DrawCount(mode);
+        }
     }
 }
 

@@ -212,9 +212,6 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
     std::uint64_t inColumn = 0;
     std::uint64_t faceUp = 0;
     std::uint64_t twinAbove = 0;  // column cards with the other card of their rank and colour higher up
-    // Column cards with a child higher up (not on them) that cannot go home before they leave, as a
-    // card of its suit lies under them: with their twin in the talon, it takes that twin as parent.
-    std::uint64_t childWaits = 0;
     bool empty = false;  // some column is or can become empty
     const CardLinks& links = cardLinks();
     for (int i = 0; i < columnCount; ++i) {
@@ -231,15 +228,6 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
             below[card] = under;
             above[card] = j + 1 < pile.size ? Bit(pile.cards[static_cast<std::size_t>(j + 1)]) : 0;
             under = Bit(card);
-        }
-        std::uint64_t higher = 0;  // the cards two places or more above depth j
-        for (int j = pile.size - 3; j >= 0; --j) {
-            higher |= Bit(pile.cards[static_cast<std::size_t>(j + 2)]);
-            const Card card = pile.cards[static_cast<std::size_t>(j)];
-            for (std::uint64_t children = links.children[card] & higher; children != 0; children &= children - 1) {
-                const Card child = static_cast<Card>(std::countr_zero(children));
-                if ((LowerOfSuit(child) & beneath[card]) != 0) childWaits |= Bit(card);
-            }
         }
         for (int j = pile.hidden; j < pile.size; ++j) faceUp |= Bit(pile.cards[static_cast<std::size_t>(j)]);
     }
@@ -307,11 +295,12 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
             if (!has(uncover, card) && (above[card] & ~off) == 0) uncovered(card);
             const bool free = has(uncover, card);
             // Its twin leaves its place first when it lies higher in the column, or when it is in
-            // the talon and a child higher up can only go onto it. Unless the twin goes home, it
-            // then waits on one of their two parents while this card moves to the other: one it
-            // was put on, or the card it lay on if that carried it away.
+            // the talon and must leave it first. Unless the twin can go home before this card
+            // leaves (no lower card of its suit lies under this one), it then waits on one of their
+            // two parents while this card moves to the other: one it was put on, or the card it
+            // lay on if that carried it away.
             const Card twin = links.twin[card];
-            const bool twinOut = has(twinAbove, card) || ((has(childWaits, card) || has(twinFirst_, card)) && has(talon, twin));
+            const bool twinOut = has(twinAbove, card) || (has(twinFirst_, card) && has(talon, twin));
             const bool twinHomeFirst = has(home, twin) && (LowerOfSuit(twin) & beneath[card]) == 0;
             const bool twinWaits = twinOut && !twinHomeFirst && links.parents[card] != 0;
             const std::uint64_t twinUnder = has(inColumn, twin) ? below[twin] : 0;
@@ -330,7 +319,7 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
         if (goneHome) {
             home |= Bit(card);
             if (home == all) return {home, off};
-            queue |= (links.successor[card] & live) | (Bit(links.twin[card]) & (twinAbove | childWaits | twinFirst_));
+            queue |= (links.successor[card] & live) | (Bit(links.twin[card]) & (twinAbove | twinFirst_));
         }
     }
     return {home, off};
