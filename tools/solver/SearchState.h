@@ -90,8 +90,8 @@ public:
     // off it; a card gets off the card under it when it is face up or uncovered and then goes home
     // or onto another card that is uncovered at some time (a king: into a column that empties).
     // A talon card is at hand now, or once a card before it or the one after it has left the
-    // talon. Cards that wait on each other in a cycle never move. Room is counted in one place:
-    // twins, which take the same two parents, cannot both wait on one of them.
+    // talon. Cards that wait on each other in a cycle never move, and twins, which take the same
+    // two parents, cannot wait on the same one at once.
     bool CannotWin() const;
 
     // Finds the column cards whose twin lies in the talon and must leave it before they can leave
