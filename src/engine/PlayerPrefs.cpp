@@ -113,7 +113,13 @@ class PrefsStore : public EngineService {
     }
 
     void Save() {
+        if (transactionDepth_ > 0) return;
         if (db_ && !sqlite3_get_autocommit(db_)) Check(commit_.Run(), "commit");
+    }
+
+    void BeginTransaction() { ++transactionDepth_; }
+    void EndTransaction() {
+        if (--transactionDepth_ == 0) Save();
     }
 
   private:
@@ -230,6 +236,7 @@ class PrefsStore : public EngineService {
     sqlite3* db_ = nullptr;
     Statement upsert_, deleteKey_, deleteAll_, begin_, commit_;
     std::unordered_map<std::string, Value> values_;
+    int transactionDepth_ = 0;
 };
 
 PrefsStore& Store() {
@@ -269,6 +276,13 @@ void PlayerPrefs::DeleteAll() {
 }
 void PlayerPrefs::Save() {
     Store().Save();
+}
+
+PlayerPrefs::Transaction::Transaction() {
+    Store().BeginTransaction();
+}
+PlayerPrefs::Transaction::~Transaction() {
+    Store().EndTransaction();
 }
 
 }  // namespace engine

@@ -17,8 +17,18 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Commits every pending write to disk.
+    // Commits every pending write to disk; inside a Transaction, at the end of the outermost one.
     static void Save();
+
+    // Groups the writes of one event into one commit: every Save() while a Transaction lives is
+    // put off until the outermost one ends, which commits. Transactions nest.
+    class Transaction {
+      public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
 };
 
 }  // namespace engine

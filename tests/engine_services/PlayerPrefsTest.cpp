@@ -57,6 +57,39 @@ TEST_F(PlayerPrefsTest, AProcessThatDiesKeepsOnlySavedValues) {
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
 }
 
+TEST_F(PlayerPrefsTest, ATransactionCommitsOnceAtItsOutermostEnd) {
+    StopEngine();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StartEngine();
+        {
+            PlayerPrefs::Transaction outer;
+            PlayerPrefs::SetInt("first", 1);
+            {
+                PlayerPrefs::Transaction inner;
+                PlayerPrefs::SetInt("second", 2);
+            }
+            PlayerPrefs::Save();  // put off: the outer transaction is still open
+            PlayerPrefs::SetInt("third", 3);
+        }
+        PlayerPrefs::SetInt("late", 4);
+        PlayerPrefs::Transaction open;
+        PlayerPrefs::SetInt("unfinished", 5);
+        PlayerPrefs::Save();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    StartEngine();
+    EXPECT_EQ(PlayerPrefs::GetInt("first"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("second"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("third"), 3);
+    EXPECT_FALSE(PlayerPrefs::HasKey("late"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("unfinished"));
+}
+
 TEST_F(PlayerPrefsTest, AKeyHoldsOneKindAndOtherKindsReadAsDefault) {
     PlayerPrefs::SetInt("number", 5);
     PlayerPrefs::SetString("text", "five");
