@@ -4,10 +4,14 @@
 namespace engine {
 
 // The persistent key/value preference store: integers and strings under string keys, kept in an
-// SQLite database in the player's data directory. Writes are buffered in an open transaction;
-// Save() commits them (WAL, full synchronous), so a flushed value survives a crash or power cut.
-// A database that cannot be opened or is corrupt is moved aside (kept beside the new file) and
-// replaced by an empty one, with a log line.
+// SQLite database in the player's data directory and mirrored in memory, so reads never touch the
+// disk. Writes are kept in memory until Save() commits them all in one transaction (WAL, full
+// synchronous), so a saved value survives a crash or power cut.
+// Only a database that SQLite reports corrupt, or that fails its quick check, is moved aside
+// (kept beside the new file) and replaced by an empty one. Any other failure to open it (a lock,
+// a full disk, a read-only file, a missing journal) leaves the file untouched: the store runs in
+// memory for the session, starting from whatever it could read, and tries the file again at the
+// next start. A commit that fails keeps its changes in memory and retries them at the next Save().
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
@@ -18,7 +22,10 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Commits every pending write to disk; inside a Transaction, at the end of the outermost one.
-    static void Save();
+    // True when every write so far is on disk when it returns.
+    static bool Save();
+    // False when the database could not be used at start and the store lives in memory only.
+    static bool IsPersistent();
 
     // Groups the writes of one event into one commit: every Save() while a Transaction lives is
     // put off until the outermost one ends, which commits. Transactions nest.
