@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/App.h"
+#include "app/DataDirLock.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,6 +78,23 @@ TEST_F(SolitaireProgram, RefusesABadArgumentWithTheUsage) {
     EXPECT_EQ(Run("--frames zero"), 2);
     EXPECT_NE(output().find("--frames needs a whole number"), std::string::npos) << output();
     EXPECT_NE(output().find("Usage: solitaire"), std::string::npos) << output();
+}
+
+TEST_F(SolitaireProgram, ASecondProgramOnOneDataDirectorySaysSoAndExits) {
+    fs::create_directories(dir_ / "data");
+    {
+        DataDirLock running((dir_ / "data").string());
+        ASSERT_EQ(running.state(), DataDirLock::State::Held);
+        for (const char* arguments : {"--headless --frames 60", "--headless --bot --games 1 --frames 600"}) {
+            SCOPED_TRACE(arguments);
+            EXPECT_EQ(Run(arguments), kExitDataDirInUse) << output();
+            EXPECT_NE(output().find("another Solitaire is already running with this data directory"),
+                      std::string::npos)
+                << output();
+        }
+        EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.db")) << "nothing is opened";
+    }
+    EXPECT_EQ(Run("--headless --frames 60"), 0) << output();
 }
 
 }  // namespace
