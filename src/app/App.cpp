@@ -59,7 +59,8 @@ int RunApp(const AppOptions& options) {
     }
     engine::Debug::SetLogFile((fs::path(dataDir) / "solitaire.log").string());
     if (lock.state() == DataDirLock::State::Unavailable)
-        engine::Debug::LogWarning("Cannot lock the data directory (" + lock.reason() + "); running without the lock");
+        engine::Debug::LogWarning("Cannot lock the data directory (" + lock.reason() +
+                                  "); running without the lock");
 
     std::string assets =
         options.assetsDir.empty() ? FindAssetsDirectory(ExecutableDirectory()) : options.assetsDir;

@@ -41,7 +41,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(s.mutex);
         if (level < s.filter || level == LogLevel::None) return;
         if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
-        if (s.file.isOpen()) s.file.Write("[" + std::string(LevelName(level)) + "] " + std::string(message) + "\n");
+        if (s.file.isOpen())
+            s.file.Write("[" + std::string(LevelName(level)) + "] " + std::string(message) + "\n");
         if (s.sinks.empty()) return;
         sinks = s.sinks;
     }

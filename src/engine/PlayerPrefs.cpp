@@ -232,7 +232,8 @@ class PrefsStore : public EngineService {
     }
 
     void Close() {
-        for (Statement* s : {&upsert_, &deleteKey_, &deleteAll_, &begin_, &commit_, &rollback_}) s->Finalize();
+        for (Statement* s : {&upsert_, &deleteKey_, &deleteAll_, &begin_, &commit_, &rollback_})
+            s->Finalize();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }

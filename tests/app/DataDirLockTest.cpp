@@ -1,11 +1,11 @@
-#include "app/DataDirLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+
+#include "app/DataDirLock.h"
 
 namespace {
 

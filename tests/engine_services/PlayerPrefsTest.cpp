@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +53,8 @@ class OtherConnection {
     std::optional<int> StoredInt(const std::string& key) {
         sqlite3_stmt* s = nullptr;
         std::optional<int> value;
-        if (sqlite3_prepare_v2(db_, "SELECT int_value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db_, "SELECT int_value FROM prefs WHERE key = ?1", -1, &s, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
         }
@@ -207,7 +208,7 @@ TEST_F(PlayerPrefsTest, KeysAndTextsAreStoredVerbatim) {
 TEST_F(PlayerPrefsTest, ACorruptDatabaseIsMovedAsideAndReplaced) {
     struct Case {
         const char* name;
-        std::function<void(const fs::path& data)> damage;
+        std::function<void(const fs::path&)> damage;
     };
     const Case cases[] = {
         {"not a database",
@@ -225,7 +226,8 @@ TEST_F(PlayerPrefsTest, ACorruptDatabaseIsMovedAsideAndReplaced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteAll();
-        for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+        for (int i = 0; i < 200; ++i)
+            PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
         StopEngine();
         const std::vector<std::string> before = MovedAside();
         c.damage(data());
@@ -252,7 +254,7 @@ TEST_F(PlayerPrefsTest, ADatabaseThatCannotBeUsedIsKeptAndTheSessionRunsInMemory
         const char* name;
         bool needsPermissions;
         bool readsStored;  // the stored values can still be read
-        std::function<void(const fs::path& data)> block, unblock;
+        std::function<void(const fs::path&)> block, unblock;
     };
     std::unique_ptr<OtherConnection> other;
     std::unique_ptr<FileSizeLimit> limit;
@@ -282,7 +284,8 @@ TEST_F(PlayerPrefsTest, ADatabaseThatCannotBeUsedIsKeptAndTheSessionRunsInMemory
          },
          [&](const fs::path& data) {
              limit.reset();
-             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(data / ("prefs.db" + std::string(suffix)));
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 fs::remove(data / ("prefs.db" + std::string(suffix)));
              fs::rename(data / "kept.db", data / "prefs.db");
          }},
         {"a read-only database", true, false,

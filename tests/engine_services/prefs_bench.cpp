@@ -67,7 +67,8 @@ void BM_SaveGameAfterAMove(benchmark::State& state) {
             engine::PlayerPrefs::SetInt("SaveHistory_count", move);
             engine::PlayerPrefs::Save();
         }
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     ReportSpread(state, micros);
 }

@@ -74,7 +74,8 @@ TEST(LogRotation, TheLogAndTheAnalyticsLinesStartOverPastTheirLimitKeepingTwoOld
         ASSERT_FALSE(kept.empty());
         EXPECT_GT(kept.front(), 0) << "the oldest lines are dropped";
         EXPECT_EQ(kept.back(), kLines - 1);
-        for (size_t i = 1; i < kept.size(); ++i) ASSERT_EQ(kept[i], kept[i - 1] + 1) << "no kept line is lost";
+        for (size_t i = 1; i < kept.size(); ++i)
+            ASSERT_EQ(kept[i], kept[i - 1] + 1) << "no kept line is lost";
     }
 }
 

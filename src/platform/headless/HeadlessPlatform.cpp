@@ -16,8 +16,9 @@ engine::Vector2Int CappedWindow(engine::Vector2Int wanted) {
     engine::Vector2Int size =
         engine::FitWithin(wanted, {engine::kMaxOffscreenWindowSide, engine::kMaxOffscreenWindowSide});
     if (!(size == wanted))
-        engine::Debug::LogWarning("Headless window " + std::to_string(wanted.x) + "x" + std::to_string(wanted.y) +
-                                  " reduced to " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Debug::LogWarning("Headless window " + std::to_string(wanted.x) + "x" +
+                                  std::to_string(wanted.y) + " reduced to " + std::to_string(size.x) + "x" +
+                                  std::to_string(size.y));
     return size;
 }
 

@@ -35,8 +35,10 @@ engine::Vector2Int FittedWindowSize(engine::Vector2Int wanted) {
     if ((!driver || std::strcmp(driver, "dummy") != 0) && SDL_GetDisplayUsableBounds(0, &usable) == 0)
         bound = {usable.w, usable.h - kTitleBarAllowance};
     engine::Vector2Int size = engine::FitWithin(wanted, bound);
-    engine::Debug::Log("Window " + SizeText(size) +
-                       (size == wanted ? "" : " (asked for " + SizeText(wanted) + ", reduced to fit " + SizeText(bound) + ")"));
+    engine::Debug::Log(
+        "Window " + SizeText(size) +
+        (size == wanted ? ""
+                        : " (asked for " + SizeText(wanted) + ", reduced to fit " + SizeText(bound) + ")"));
     return size;
 }
 
@@ -62,7 +64,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     if (TTF_Init() != 0) engine::Debug::LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    engine::Vector2Int size = FittedWindowSize(options.windowSize.x > 0 ? options.windowSize : kDefaultWindow);
+    engine::Vector2Int size =
+        FittedWindowSize(options.windowSize.x > 0 ? options.windowSize : kDefaultWindow);
     p->window_ = SDL_CreateWindow("Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p->window_) {
