@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <set>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -14,6 +15,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/PrefsWriter.h"
+#include "engine/SqliteStatement.h"
 
 namespace engine {
 
@@ -21,53 +24,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kIntKind = 0;
-constexpr int kStringKind = 1;
-// How long a lock held by another connection is waited for: at start, and for each later commit
-// (which runs on the frame).
-constexpr int kOpenBusyMilliseconds = 1000;
-constexpr int kCommitBusyMilliseconds = 100;
-
-// A prepared statement, finalized with its owner.
-class Statement {
-  public:
-    Statement() = default;
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { Finalize(); }
-
-    void Finalize() {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-    }
-
-    bool Prepare(sqlite3* db, std::string_view sql) {
-        return sqlite3_prepare_v3(db, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
-                                  nullptr) == SQLITE_OK;
-    }
-    sqlite3_stmt* get() const { return stmt_; }
-
-    // Steps once and resets; true when the statement finished without error.
-    bool Run() {
-        int rc = sqlite3_step(stmt_);
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-        return rc == SQLITE_DONE || rc == SQLITE_ROW;
-    }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
+// How long a lock held by another connection is waited for, at start and by each commit.
+constexpr int kBusyMilliseconds = 1000;
 
 // How an attempt to open the database ended.
 enum class Opening { Ready, Corrupt, Unusable };
 
-// The preference database of one engine and the values it holds, mirrored in memory. Changes
-// since the last commit are kept as the keys they touched; a commit writes their current values.
+// The preference database of one engine and the values it holds, mirrored in memory. Opening,
+// checking and reading happen here, at start; then a writer thread owns the database and commits
+// the changes each save hands it.
 class PrefsStore : public EngineService {
   public:
-    using Value = std::variant<int, std::string>;
-
     PrefsStore() : dir_(Application::persistentDataPath()), path_((fs::path(dir_) / "prefs.db").string()) {
         std::error_code ec;
         fs::create_directories(dir_, ec);
@@ -78,61 +45,77 @@ class PrefsStore : public EngineService {
             if (!MoveAside()) return;
             opening = Open();
         }
-        if (opening == Opening::Ready) return;
+        if (opening == Opening::Ready) {
+            writer_ = PrefsWriter::Start(db_);
+            if (writer_) {
+                db_ = nullptr;
+                return;
+            }
+            Failure();
+        }
         Debug::LogError("PlayerPrefs: cannot use '" + path_ + "' (" + lastError_ +
                         "); the file is left as it is and preferences are kept in memory for this session");
         Close();
     }
     ~PrefsStore() override {
         Save();
-        Close();
+        Flush();
     }
 
-    bool persistent() const { return db_ != nullptr; }
+    bool persistent() const { return writer_ != nullptr; }
 
-    const Value* Find(const std::string& key) const {
+    const PrefValue* Find(const std::string& key) const {
         auto it = values_.find(key);
         return it == values_.end() ? nullptr : &it->second;
     }
 
-    void Set(const std::string& key, Value value) {
+    void Set(const std::string& key, PrefValue value) {
         auto it = values_.find(key);
         if (it != values_.end() && it->second == value) return;
+        pending_.values.insert_or_assign(key, value);
         values_.insert_or_assign(key, std::move(value));
-        pending_.insert(key);
     }
 
     void Delete(const std::string& key) {
-        if (values_.erase(key)) pending_.insert(key);
+        if (values_.erase(key)) pending_.values.insert_or_assign(key, std::nullopt);
     }
 
     void Clear() {
         values_.clear();
-        pending_.clear();
-        clearAll_ = true;
+        pending_ = {};
+        pending_.clearAll = true;
     }
 
-    bool Save() {
-        if (transactionDepth_ > 0 || !db_) return false;
-        if (pending_.empty() && !clearAll_) return true;
-        if (Commit()) {
-            pending_.clear();
-            clearAll_ = false;
-            commitFailing_ = false;
-            return true;
+    void Save() {
+        if (transactionDepth_ > 0 || pending_.empty()) return;
+        if (writer_) {
+            writer_->Submit(std::move(pending_));
+            unflushed_ = true;
         }
-        std::string error = sqlite3_errmsg(db_);
-        if (!sqlite3_get_autocommit(db_)) rollback_.Run();
-        if (!commitFailing_)
-            Debug::LogError("PlayerPrefs: cannot save to '" + path_ + "' (" + error +
-                            "); the changes are kept in memory and saved with the next save");
-        commitFailing_ = true;
-        return false;
+        pending_ = {};
+    }
+
+    bool Flush() {
+        if (!writer_) return false;
+        bool onDisk = writer_->Flush();
+        unflushed_ = false;
+        ReportFailure();
+        return onDisk;
     }
 
     void BeginTransaction() { ++transactionDepth_; }
     void EndTransaction() {
         if (--transactionDepth_ == 0) Save();
+    }
+
+    // A save made in the background is on disk by the end of its frame: a paused program may be
+    // ended without notice.
+    void OnEndOfFrame() override {
+        if (!writer_) return;
+        if (unflushed_ && Engine::Get().paused())
+            Flush();
+        else
+            ReportFailure();
     }
 
   private:
@@ -152,29 +135,18 @@ class PrefsStore : public EngineService {
             lastError_ = "read-only";
             return Opening::Unusable;
         }
-        sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
         if (Opening checked = QuickCheck(); checked != Opening::Ready) return checked;
         if (Opening read = ReadAll(); read != Opening::Ready) return read;
-        if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                         nullptr) != SQLITE_OK ||
-            sqlite3_exec(
-                db_,
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                "int_value INTEGER, text_value TEXT)",
-                nullptr, nullptr, nullptr) != SQLITE_OK)
-            return Failure();
-        bool prepared = upsert_.Prepare(db_,
-                                        "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) "
-                                        "VALUES (?1, ?2, ?3, ?4)") &&
-                        deleteKey_.Prepare(db_, "DELETE FROM prefs WHERE key = ?1") &&
-                        deleteAll_.Prepare(db_, "DELETE FROM prefs") &&
-                        begin_.Prepare(db_, "BEGIN IMMEDIATE") && commit_.Prepare(db_, "COMMIT") &&
-                        rollback_.Prepare(db_, "ROLLBACK");
         // The write lock taken and given back: another writer holding it shows here, not at the
         // first save.
-        if (!prepared || !begin_.Run() || !commit_.Run()) return Failure();
+        if (sqlite3_exec(db_,
+                         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+                         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                         "NOT NULL, int_value INTEGER, text_value TEXT); BEGIN IMMEDIATE; COMMIT;",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Failure();
         KeepJournalOnClose(false);
-        sqlite3_busy_timeout(db_, kCommitBusyMilliseconds);
         return Opening::Ready;
     }
 
@@ -184,7 +156,7 @@ class PrefsStore : public EngineService {
     }
 
     Opening QuickCheck() {
-        Statement check;
+        SqliteStatement check;
         if (!check.Prepare(db_, "PRAGMA quick_check") || sqlite3_step(check.get()) != SQLITE_ROW)
             return Failure();
         auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
@@ -196,7 +168,7 @@ class PrefsStore : public EngineService {
 
     // Reads every stored value; a new database has no table yet.
     Opening ReadAll() {
-        Statement exists, select;
+        SqliteStatement exists, select;
         if (!exists.Prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'"))
             return Failure();
         int rc = sqlite3_step(exists.get());
@@ -207,7 +179,7 @@ class PrefsStore : public EngineService {
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
             std::string name(key ? key : "", size_t(sqlite3_column_bytes(s, 0)));
-            if (sqlite3_column_int(s, 1) == kIntKind) {
+            if (sqlite3_column_int(s, 1) == kPrefIntKind) {
                 values_.insert_or_assign(std::move(name), sqlite3_column_int(s, 2));
             } else {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
@@ -232,8 +204,6 @@ class PrefsStore : public EngineService {
     }
 
     void Close() {
-        for (Statement* s : {&upsert_, &deleteKey_, &deleteAll_, &begin_, &commit_, &rollback_})
-            s->Finalize();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -262,44 +232,24 @@ class PrefsStore : public EngineService {
         return true;
     }
 
-    // Writes every change since the last commit in one transaction.
-    bool Commit() {
-        if (!begin_.Run() || (clearAll_ && !deleteAll_.Run())) return false;
-        for (const std::string& key : pending_) {
-            const Value* value = Find(key);
-            if (!(value ? Write(key, *value) : Erase(key))) return false;
-        }
-        return commit_.Run();
-    }
-
-    bool Write(const std::string& key, const Value& value) {
-        sqlite3_stmt* s = upsert_.get();
-        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(s, 2, kIntKind);
-            sqlite3_bind_int(s, 3, *i);
-        } else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_int(s, 2, kStringKind);
-            sqlite3_bind_text(s, 4, text.data(), int(text.size()), SQLITE_STATIC);
-        }
-        return upsert_.Run();
-    }
-
-    bool Erase(const std::string& key) {
-        sqlite3_bind_text(deleteKey_.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
-        return deleteKey_.Run();
+    // Logs a failing commit once, until one succeeds again.
+    void ReportFailure() {
+        std::string failure = writer_->failure();
+        if (!failure.empty() && !failureReported_)
+            Debug::LogError("PlayerPrefs: cannot save to '" + path_ + "' (" + failure +
+                            "); the changes are kept in memory and saved with the next save");
+        failureReported_ = !failure.empty();
     }
 
     std::string dir_;
     std::string path_;
     std::string lastError_;
-    sqlite3* db_ = nullptr;
-    Statement upsert_, deleteKey_, deleteAll_, begin_, commit_, rollback_;
-    std::unordered_map<std::string, Value> values_;
-    std::set<std::string> pending_;  // keys set or deleted since the last commit
-    bool clearAll_ = false;          // DeleteAll since the last commit
-    bool commitFailing_ = false;     // the last commit failed (logged once until one succeeds)
+    sqlite3* db_ = nullptr;  // while opening; then the writer's
+    std::unique_ptr<PrefsWriter> writer_;
+    std::unordered_map<std::string, PrefValue> values_;
+    PrefsChanges pending_;  // since the last save
+    bool unflushed_ = false;
+    bool failureReported_ = false;
     int transactionDepth_ = 0;
 };
 
@@ -338,8 +288,11 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 void PlayerPrefs::DeleteAll() {
     Store().Clear();
 }
-bool PlayerPrefs::Save() {
-    return Store().Save();
+void PlayerPrefs::Save() {
+    Store().Save();
+}
+bool PlayerPrefs::Flush() {
+    return Store().Flush();
 }
 bool PlayerPrefs::IsPersistent() {
     return Store().persistent();

@@ -114,6 +114,7 @@ TEST_F(PlayerPrefsTest, AProcessThatDiesKeepsOnlySavedValues) {
         PlayerPrefs::SetInt("saved", 1);
         PlayerPrefs::SetString("savedText", "yes");
         PlayerPrefs::Save();
+        PlayerPrefs::Flush();
         PlayerPrefs::SetInt("unsaved", 2);
         PlayerPrefs::SetInt("saved", 3);
         _exit(0);
@@ -147,6 +148,7 @@ TEST_F(PlayerPrefsTest, ATransactionCommitsOnceAtItsOutermostEnd) {
         PlayerPrefs::Transaction open;
         PlayerPrefs::SetInt("unfinished", 5);
         PlayerPrefs::Save();
+        PlayerPrefs::Flush();
         _exit(0);
     }
     int status = 0;
@@ -158,6 +160,51 @@ TEST_F(PlayerPrefsTest, ATransactionCommitsOnceAtItsOutermostEnd) {
     EXPECT_EQ(PlayerPrefs::GetInt("third"), 3);
     EXPECT_FALSE(PlayerPrefs::HasKey("late"));
     EXPECT_FALSE(PlayerPrefs::HasKey("unfinished"));
+}
+
+TEST_F(PlayerPrefsTest, EveryTransactionReachesTheDiskWhole) {
+    StopEngine();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StartEngine();
+        for (int i = 1; i <= 50000; ++i) {
+            PlayerPrefs::Transaction move;
+            PlayerPrefs::SetInt("move", i);
+            PlayerPrefs::SetString("moveText", std::to_string(i));
+            if (i % 1000 == 0) PlayerPrefs::DeleteAll();
+        }
+        _exit(0);  // while commits are still on their way
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    StartEngine();
+    const int move = PlayerPrefs::GetInt("move", 0);
+    EXPECT_EQ(PlayerPrefs::GetString("moveText", "0"), std::to_string(move));
+    EXPECT_TRUE(move == 0 || move % 1000 != 0) << move << ": a transaction that ends in DeleteAll leaves nothing";
+}
+
+TEST_F(PlayerPrefsTest, ASaveWhileTheProgramIsPausedIsOnDiskByTheEndOfItsFrame) {
+    StopEngine();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StartEngine();
+        engine::PlatformEvent paused;
+        paused.type = engine::PlatformEvent::Type::Paused;
+        platform.Push(paused);
+        engine->RunFrame();
+        PlayerPrefs::SetInt("saved", 1);
+        PlayerPrefs::Save();
+        engine->RunFrame();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    StartEngine();
+    EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
 }
 
 TEST_F(PlayerPrefsTest, AKeyHoldsOneKindAndOtherKindsReadAsDefault) {
@@ -242,7 +289,8 @@ TEST_F(PlayerPrefsTest, ACorruptDatabaseIsMovedAsideAndReplaced) {
         EXPECT_EQ(LogCount("moved the corrupt database to"), int(before.size()) + 1);
 
         PlayerPrefs::SetInt("coins", 10);
-        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Save();
+        EXPECT_TRUE(PlayerPrefs::Flush());
         Restart();
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 10);
     }
@@ -321,7 +369,8 @@ TEST_F(PlayerPrefsTest, ADatabaseThatCannotBeUsedIsKeptAndTheSessionRunsInMemory
         PlayerPrefs::SetString("name", "Ada");
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 99);
         EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
-        EXPECT_FALSE(PlayerPrefs::Save());
+        PlayerPrefs::Save();
+        EXPECT_FALSE(PlayerPrefs::Flush());
         StopEngine();
         c.unblock(data());
 
@@ -354,25 +403,27 @@ TEST_F(PlayerPrefsTest, ACorruptDatabaseThatCannotBeMovedIsKeptAndTheSessionRuns
 
 TEST_F(PlayerPrefsTest, ACommitThatFailsIsNotReportedSavedAndIsRetried) {
     PlayerPrefs::SetInt("coins", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Flush());
     OtherConnection disk(data() / "prefs.db");
     {
         FileSizeLimit full(64 * 1024);
         PlayerPrefs::SetInt("coins", 2);
         PlayerPrefs::SetString("backdrop", std::string(256 * 1024, 'b'));
-        EXPECT_FALSE(PlayerPrefs::Save());
-        EXPECT_FALSE(PlayerPrefs::Save());
+        PlayerPrefs::Save();
+        EXPECT_FALSE(PlayerPrefs::Flush());
         {
             PlayerPrefs::Transaction move;
             PlayerPrefs::SetInt("moves", 3);
         }
+        EXPECT_FALSE(PlayerPrefs::Flush()) << "tried again with the next save";
         EXPECT_EQ(disk.StoredInt("coins"), 1) << "nothing of a failed commit reaches the disk";
         EXPECT_FALSE(disk.StoredInt("moves"));
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
         EXPECT_EQ(PlayerPrefs::GetString("backdrop").size(), 256u * 1024);
         EXPECT_EQ(LogCount("cannot save to"), 1) << "a failing store is logged once";
     }
-    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::Flush());
     EXPECT_EQ(disk.StoredInt("coins"), 2);
     EXPECT_EQ(disk.StoredInt("moves"), 3);
     Restart();
