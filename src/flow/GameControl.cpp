@@ -187,6 +187,13 @@ void GameControl::Update() {
     }
 }
 
+void GameControl::LateUpdate() {
+    const int revision = MoveHistory::Instance()->revision();
+    if (revision == savedRevision_) return;
+    savedRevision_ = revision;
+    if (!gameInit && !isWin && !laying_) SaveHistory();
+}
+
 void GameControl::OnApplicationPause(bool paused) {
     if (paused) {
         VantorSDK::AdSdk::Instance()->OnPause();

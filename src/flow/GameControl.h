@@ -88,6 +88,8 @@ class GameControl : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Saves the game once a frame in which the move history changed.
+    void LateUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
@@ -157,18 +159,24 @@ class GameControl : public engine::Behaviour {
     bool laying() const { return laying_; }
 
   private:
+    using RoundChoice = std::function<std::optional<CardSolvableRound>()>;
+    using PileText = std::function<std::string(const CardSlot&)>;
+
     // Stock, waste, foundations, columns.
     std::vector<CardSlot*> AllPiles() const;
-    void StartDeal(std::optional<CardSolvableRound> round);
-    engine::Routine DoStartNewGame2(std::optional<CardSolvableRound> round);
+    // Deals the round chooseRound picks; it runs inside the new game's transaction.
+    void StartDeal(RoundChoice chooseRound);
+    engine::Routine DoStartNewGame2(RoundChoice chooseRound);
     engine::Routine DoRestartGame();
-    engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText);
+    engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText, std::string moveListText);
     engine::Routine DoAutoPlaying();
     engine::Routine ChangeCardSite(int orientation);
     engine::Routine ChangeBackdropInDataPath(std::string name);
     // Puts the first card a foundation takes from the source on its way there; false if none.
     bool AutoPlayFrom(CardSlot& source);
-    void StoreRestartSnapshot();
+    // Writes the saved game: every pile's text, the running figures and the undo list.
+    void StoreGame(const PileText& pileText, const std::string& statsText, const std::string& moveListText);
+    void StoreRestartSnapshot(const PileText& pileText);
     void ChooseLanguage();
     void RegisterListeners();
     void HideHint();
@@ -176,6 +184,7 @@ class GameControl : public engine::Behaviour {
 
     bool laying_ = false;
     int dealSerial_ = 0;
+    int savedRevision_ = 0;  // the move history's revision the store holds
     engine::Vector2 tableSize_;
     engine::RoutineId layoutRoutine_ = 0;
     engine::RoutineId autoPlayRoutine_ = 0;

@@ -1,6 +1,5 @@
 // Dealing a new or daily game and restarting the last deal.
 #include "data/DataStatistics.h"
-#include "data/GameSaveData.h"
 #include "data/GameSetting.h"
 #include "data/Stats.h"
 #include "data/TotalStats.h"
@@ -41,17 +40,19 @@ void GameControl::StartNewGame() {
     DataStatistics& statistics = *DataStatistics::Instance();
     const bool experienced = statistics.winTimes() > 150;
     const bool newPlayer = !experienced && statistics.IsNewPlayer();
-    if (!isWin && gameType == GameType::normal) {
-        statistics.UpdateDifficultyPoint(statistics.DP_UP);
-        if (newPlayer) UmengEvent::Instance()->UmengFailLevel(statistics.GetCurrentLevelId());
-    }
+    const bool replacedUnwonNormal = !isWin && gameType == GameType::normal;
+    if (replacedUnwonNormal && newPlayer) UmengEvent::Instance()->UmengFailLevel(statistics.GetCurrentLevelId());
     if (newPlayer) {
         UmengEvent::Instance()->UmengStartLevel(statistics.GetCurrentLevelId());
         GAEvent::Instance()->SendProgression(GAEvent::kStart, statistics.GetCurrentLevelId());
     }
     gameType = GameType::normal;
     gameDateTime = engine::Clock::Now().Date();
-    StartDeal(SolvableData::Instance()->GetRoundByDp());
+    StartDeal([replacedUnwonNormal] {
+        DataStatistics& stats = *DataStatistics::Instance();
+        if (replacedUnwonNormal) stats.UpdateDifficultyPoint(stats.DP_UP);
+        return SolvableData::Instance()->GetRoundByDp();
+    });
 }
 
 void GameControl::StartDailyGame(const engine::DateTime& date) {
@@ -62,21 +63,21 @@ void GameControl::StartDailyGame(const engine::DateTime& date) {
     ShowCards(true);
     gameType = GameType::daily;
     gameDateTime = date.Date();
-    StartDeal(SolvableData::Instance()->GetDailyRound(date.DayOfYear()));
+    StartDeal([day = date.DayOfYear()] { return SolvableData::Instance()->GetDailyRound(day); });
 }
 
-void GameControl::StartDeal(std::optional<CardSolvableRound> round) {
+void GameControl::StartDeal(RoundChoice chooseRound) {
     uiControl->bottom()->ShowFlashing(false);
     laying_ = true;
     ++dealSerial_;
-    engine::Scheduler::Start(DoStartNewGame2(std::move(round)), kRoutineTag);
+    engine::Scheduler::Start(DoStartNewGame2(std::move(chooseRound)), kRoutineTag);
 }
 
-engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> round) {
-    co_await InterstitalController::Instance()->WaitForInterstitial(nullptr);
+engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
+    engine::Routine interstitial = InterstitalController::Instance()->WaitForInterstitial(nullptr);
+    co_await interstitial;
     Stats& stats = *Stats::Instance();
-    if (!stats.pause) stats.Pause();
-    if (!gameInit && !isWin) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+    const bool abandoned = !gameInit && !isWin;
     moving = false;
     isWin = false;
     autoPlaying = true;
@@ -104,14 +105,38 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
         co_await engine::Wait::Frame();
     }
     for (CardAnchor* column : cardAnchorList) column->Clear();
+
+    std::optional<CardSolvableRound> round;
+    {
+        // One event: the replaced game counted, the deal chosen, and the dealt game saved whole, so
+        // that a kill while the cards fly resumes this deal and counts nothing twice.
+        engine::PlayerPrefs::Transaction transaction;
+        if (abandoned) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+        round = chooseRound();
+        const DealCardsAni::Layout layout = DealCardsAni::Lay(working, cardAnchorList, round);
+        // Each pile as the deal leaves it: face down but for each column's top card.
+        const PileText dealt = [&](const CardSlot& pile) {
+            const std::vector<CardBase*>* cards = &pile == cardDeck ? &layout.stock : nullptr;
+            for (size_t k = 0; k < cardAnchorList.size(); ++k)
+                if (&pile == cardAnchorList[k]) cards = &layout.columns[k];
+            std::vector<CardBase::CardData> data;
+            for (const CardBase* card : cards ? *cards : std::vector<CardBase*>{}) data.push_back(card->ToCardData());
+            for (CardBase::CardData& card : data) card.flip = false;
+            if (!data.empty() && cards != &layout.stock) data.back().flip = true;
+            return CardSlot::ToJsonString(pile.anchorIndex, data);
+        };
+        MoveHistory& history = *MoveHistory::Instance();
+        history.Clear();
+        StoreGame(dealt, stats.ToJsonString(), history.ToJsonString());
+        StoreRestartSnapshot(dealt);
+        savedRevision_ = history.revision();
+    }
     dealCardAni->StartDeal(working, cardDeck, cardAnchorList, round);
-    co_await engine::Wait::Until([this] { return dealCardAni->finish(); });
+    engine::Wait::Awaiter dealing = engine::Wait::Until([this] { return dealCardAni->finish(); });
+    co_await dealing;
 
     for (CardAnchor* column : cardAnchorList) column->SetRefresh();
     cardDeck->SetRefresh();
-    GameSaveData::Instance()->Save(Stats::saveDataName, std::string());
-    MoveHistory::Instance()->Clear();
-    StoreRestartSnapshot();
     autoPlaying = false;
     laying_ = false;
 
@@ -131,9 +156,10 @@ engine::Routine GameControl::DoStartNewGame2(std::optional<CardSolvableRound> ro
     engine::Messenger::Broadcast("start_game");
 }
 
-void GameControl::StoreRestartSnapshot() {
-    engine::PlayerPrefs::SetString(kSnapshotDeckKey, cardDeck->ToJsonString());
-    for (CardAnchor* column : cardAnchorList) engine::PlayerPrefs::SetString(column->type, column->ToJsonString());
+void GameControl::StoreRestartSnapshot(const PileText& pileText) {
+    engine::PlayerPrefs::Transaction transaction;
+    engine::PlayerPrefs::SetString(kSnapshotDeckKey, pileText(*cardDeck));
+    for (CardAnchor* column : cardAnchorList) engine::PlayerPrefs::SetString(column->type, pileText(*column));
     engine::PlayerPrefs::Save();
 }
 
@@ -146,7 +172,8 @@ void GameControl::RestartGame() {
 }
 
 engine::Routine GameControl::DoRestartGame() {
-    co_await InterstitalController::Instance()->WaitForInterstitial(nullptr);
+    engine::Routine interstitial = InterstitalController::Instance()->WaitForInterstitial(nullptr);
+    co_await interstitial;
     std::vector<std::string> texts{engine::PlayerPrefs::GetString(kSnapshotDeckKey)};
     for (CardAnchor* column : cardAnchorList) texts.push_back(engine::PlayerPrefs::GetString(column->type));
     if (!SavedPiles::IsCompleteDeck(texts, 0, -1)) {
@@ -166,18 +193,23 @@ engine::Routine GameControl::DoRestartGame() {
 
     Stats::Instance()->Pause();
     Stats::Instance()->Reset();
-    SetEmptyHistory();
+    DataStatistics& statistics = *DataStatistics::Instance();
+    {
+        // One event: the restarted game saved in place of the old one, with its difficulty change.
+        engine::PlayerPrefs::Transaction transaction;
+        SaveHistory();
+        savedRevision_ = MoveHistory::Instance()->revision();
+        if (currentRound) statistics.UpdateDifficultyPoint(-statistics.DP_DOWN);
+    }
     autoPlaying = false;
     laying_ = false;
     for (CardSlot* pile : AllPiles()) pile->SetRefresh();
 
     UmengEvent& usage = *UmengEvent::Instance();
-    DataStatistics& statistics = *DataStatistics::Instance();
     if (currentRound) {
         usage.UmengOnEvent(currentRound->roundType == CardSolvableRound::RoundType::daily ? "game_replay_daily"
                                                                                          : "game_replay_normal",
                            currentRound->roundId);
-        statistics.UpdateDifficultyPoint(-statistics.DP_DOWN);
     } else {
         usage.UmengOnEvent("game_replay_normal", "n" + std::to_string(statistics.dataSave.lastPlayRoundId));
     }

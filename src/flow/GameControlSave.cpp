@@ -15,6 +15,8 @@
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
 #include "table/MoveCardCtrl.h"
+#include "table/MoveHistory.h"
+#include "table/MoveRule.h"
 
 using engine::PlayerPrefs;
 
@@ -23,6 +25,8 @@ constexpr const char* kPrefix = "SaveHistory_";
 constexpr const char* kGameTypeKey = "SaveHistory_GameType";
 constexpr const char* kDateTimeKey = "SaveHistory_DateTime";
 constexpr const char* kMoveHistoryKey = "MoveHistory";
+// The undo list of the saved game; "MoveHistory" is only ever cleared.
+constexpr const char* kMoveListKey = "SaveHistory_MoveList";
 
 std::string PileKey(const CardSlot& pile) { return kPrefix + pile.type; }
 }  // namespace
@@ -32,21 +36,29 @@ void GameControl::SaveGameState() {
     if (!gameInit && !isWin && !laying_) SaveHistory();
 }
 
-// One transaction of the store: a crash part-way leaves the previous complete save.
 void GameControl::SaveHistory() {
-    PlayerPrefs::SetString(Stats::saveDataName, Stats::Instance()->ToJsonString());
-    for (CardAnchor* column : cardAnchorList) PlayerPrefs::SetString(PileKey(*column), column->ToJsonString());
-    for (CardSite* site : cardSiteList) PlayerPrefs::SetString(PileKey(*site), site->ToJsonString());
-    PlayerPrefs::SetString(PileKey(*cardDraw), cardDraw->ToJsonString());
-    PlayerPrefs::SetString(PileKey(*cardDeck), cardDeck->ToJsonString());
+    StoreGame([](const CardSlot& pile) { return pile.ToJsonString(); }, Stats::Instance()->ToJsonString(),
+              MoveHistory::Instance()->ToJsonString());
+}
+
+// One transaction of the store: a crash part-way leaves the previous complete save.
+void GameControl::StoreGame(const PileText& pileText, const std::string& statsText, const std::string& moveListText) {
+    PlayerPrefs::Transaction transaction;
+    PlayerPrefs::SetString(Stats::saveDataName, statsText);
+    for (CardAnchor* column : cardAnchorList) PlayerPrefs::SetString(PileKey(*column), pileText(*column));
+    for (CardSite* site : cardSiteList) PlayerPrefs::SetString(PileKey(*site), pileText(*site));
+    PlayerPrefs::SetString(PileKey(*cardDraw), pileText(*cardDraw));
+    PlayerPrefs::SetString(PileKey(*cardDeck), pileText(*cardDeck));
     PlayerPrefs::SetString(kGameTypeKey, std::to_string(int(gameType)));
     PlayerPrefs::SetString(kDateTimeKey, gameDateTime.ToShortDate());
+    PlayerPrefs::SetString(kMoveListKey, moveListText);
     PlayerPrefs::Save();
 }
 
 void GameControl::SetEmptyHistory() {
+    PlayerPrefs::Transaction transaction;
     for (CardSlot* pile : AllPiles()) PlayerPrefs::SetString(PileKey(*pile), "");
-    for (const char* key : {kGameTypeKey, kDateTimeKey, kMoveHistoryKey, Stats::saveDataName})
+    for (const char* key : {kGameTypeKey, kDateTimeKey, kMoveHistoryKey, kMoveListKey, Stats::saveDataName})
         PlayerPrefs::SetString(key, "");
     PlayerPrefs::Save();
 }
@@ -97,11 +109,13 @@ bool GameControl::LoadGame() {
     currentRound.reset();
     uiControl->bottom()->ShowFlashing(false);
     laying_ = true;
-    engine::Scheduler::Start(DoLoadGame2(std::move(texts), statsText), kRoutineTag);
+    engine::Scheduler::Start(DoLoadGame2(std::move(texts), statsText, PlayerPrefs::GetString(kMoveListKey)),
+                             kRoutineTag);
     return true;
 }
 
-engine::Routine GameControl::DoLoadGame2(std::vector<std::string> texts, std::string statsText) {
+engine::Routine GameControl::DoLoadGame2(std::vector<std::string> texts, std::string statsText,
+                                         std::string moveListText) {
     autoPlaying = false;
     moving = false;
     isWin = false;
@@ -111,6 +125,13 @@ engine::Routine GameControl::DoLoadGame2(std::vector<std::string> texts, std::st
     const std::vector<CardSlot*> piles = AllPiles();
     for (size_t i = 0; i < piles.size(); ++i) piles[i]->FromJsonString(texts[i], deck);
     Stats::Instance()->FromJsonString(statsText);
+    // The undo list reaches back across the restart; a save without one (or with one that does
+    // not fit the table) resumes with none.
+    MoveHistory& history = *MoveHistory::Instance();
+    std::vector<int> counts(MoveRule::Instance()->allCardSlot.size(), 0);
+    for (const CardSlot* pile : piles) counts[size_t(pile->anchorIndex)] = pile->Count();
+    if (moveListText.empty() || !history.FromJsonString(moveListText, counts)) history.Clear();
+    savedRevision_ = history.revision();
     laying_ = false;
     engine::Messenger::Broadcast("start_game");
 }

@@ -4,6 +4,7 @@
 #include "data/TotalStats.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
 #include "screens/UIAutoComplete.h"
@@ -31,6 +32,8 @@ bool GameControl::CheckGameWin() {
     autoPlaying = false;
     engine::Messenger::Broadcast("finish_game");
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
+    // Every record of the win, and the cleared saved game, in one commit.
+    engine::PlayerPrefs::Transaction transaction;
     uiControl->uiGameWin->Show(true);
     uiControl->uiGameWin->SetData();
 

@@ -44,10 +44,14 @@ void CardSlot::Init(GameControl* gameControl, int index) {
 }
 
 std::string CardSlot::ToJsonString() const {
-    CardSlotData data{anchorIndex, {}};
-    data.cards.reserve(cardStack.size());
-    for (const CardBase* card : cardStack) data.cards.push_back(card->ToCardData());
-    return engine::RecordToText(data);
+    std::vector<CardBase::CardData> cards;
+    cards.reserve(cardStack.size());
+    for (const CardBase* card : cardStack) cards.push_back(card->ToCardData());
+    return ToJsonString(anchorIndex, std::move(cards));
+}
+
+std::string CardSlot::ToJsonString(int anchorIndex, std::vector<CardBase::CardData> cards) {
+    return engine::RecordToText(CardSlotData{anchorIndex, std::move(cards)});
 }
 
 bool CardSlot::FromJsonString(const std::string& text, const std::vector<CardBase*>& allCards) {

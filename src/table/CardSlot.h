@@ -50,6 +50,8 @@ class CardSlot : public engine::Behaviour {
 
     virtual void Init(GameControl* gameControl, int index);
     std::string ToJsonString() const;
+    // The text of a pile at slot anchorIndex holding the cards.
+    static std::string ToJsonString(int anchorIndex, std::vector<CardBase::CardData> cards);
     // Fills the pile with the cards the text names, found among allCards. False, with nothing
     // changed, for text that is not a pile or names a card that is not there.
     virtual bool FromJsonString(const std::string& text, const std::vector<CardBase*>& allCards);

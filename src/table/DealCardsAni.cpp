@@ -15,6 +15,44 @@ constexpr float kDealSpeed = 2;  // 0.1 s per card
 
 }  // namespace
 
+DealCardsAni::Layout DealCardsAni::Lay(const std::vector<CardBase*>& cards, const std::vector<CardAnchor*>& columns,
+                                       const std::optional<CardSolvableRound>& solvable) {
+    Layout layout;
+    layout.columns.resize(columns.size());
+    layout.stock = cards;
+    std::vector<size_t> listed(columns.size(), 0);  // a deal's entries each column has read
+    // The card column i takes in this pass, removed from the stock; none when it is full.
+    auto next = [&](size_t i) -> CardBase* {
+        if (!solvable) {
+            const bool room = int(layout.columns[i].size()) < columns[i]->capacity;
+            return room && !layout.stock.empty() ? layout.stock.front() : nullptr;
+        }
+        if (i >= solvable->cardList.size()) return nullptr;
+        const std::vector<CardSolvableItem>& items = solvable->cardList[i];
+        while (listed[i] < items.size()) {
+            const CardSolvableItem item = items[listed[i]++];
+            auto it = std::find_if(layout.stock.begin(), layout.stock.end(),
+                                   [&](const CardBase* c) { return c->suit == item.suit && c->rank == item.rank; });
+            if (it != layout.stock.end()) return *it;
+            // A deal naming a card twice or a card that does not exist: the entry is left out.
+            engine::Debug::LogError("DealCardsAni: " + solvable->roundId + " names a card not in the deck: " +
+                                    CardBase::SuitName(item.suit) + " " + std::to_string(item.rank));
+        }
+        return nullptr;
+    };
+    for (bool dealt = true; dealt;) {
+        dealt = false;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            CardBase* card = next(i);
+            if (!card) continue;
+            layout.columns[i].push_back(card);
+            layout.stock.erase(std::find(layout.stock.begin(), layout.stock.end(), card));
+            dealt = true;
+        }
+    }
+    return layout;
+}
+
 void DealCardsAni::StartDeal(std::vector<CardBase*> cards, CardDeck* stock, std::vector<CardAnchor*> columns,
                              std::optional<CardSolvableRound> solvable) {
     finish_ = false;
@@ -30,35 +68,15 @@ void DealCardsAni::MoveCard(CardAnchor* column, CardBase* card) {
     column->AddCards({card}, -1);
 }
 
-CardBase* DealCardsAni::NextCardFor(size_t i) {
-    if (!round) {
-        const CardAnchor* column = cardAnchorList[i];
-        return column->Count() < column->capacity && !deck.empty() ? deck.front() : nullptr;
-    }
-    if (i >= round->cardList.size()) return nullptr;
-    std::vector<CardSolvableItem>& listed = round->cardList[i];
-    while (!listed.empty()) {
-        const CardSolvableItem item = listed.front();
-        listed.erase(listed.begin());
-        auto it = std::find_if(deck.begin(), deck.end(),
-                               [&](const CardBase* c) { return c->suit == item.suit && c->rank == item.rank; });
-        if (it != deck.end()) return *it;
-        // A deal naming a card twice or a card that does not exist: the entry is left out.
-        engine::Debug::LogError("DealCardsAni: " + round->roundId + " names a card not in the deck: " +
-                                CardBase::SuitName(item.suit) + " " + std::to_string(item.rank));
-    }
-    return nullptr;
-}
-
 engine::Routine DealCardsAni::DoDeal2() {
     for (CardBase* card : deck) card->SetPosition(cardDeck->GetPosition());
-    int times = 0;
-    for (bool playingAni = true; playingAni;) {
-        playingAni = false;
-        if (++times <= kSoundedPasses) SoundManager::Instance()->PlaySound("new_deal-wav");
+    const Layout layout = Lay(deck, cardAnchorList, round);
+    for (size_t pass = 0; ; ++pass) {
+        if (int(pass) < kSoundedPasses) SoundManager::Instance()->PlaySound("new_deal-wav");
+        bool playingAni = false;
         for (size_t i = 0; i < cardAnchorList.size(); ++i) {
-            CardBase* card = NextCardFor(i);
-            if (!card) continue;
+            if (pass >= layout.columns[i].size()) continue;
+            CardBase* card = layout.columns[i][pass];
             card->SetHighestDepth();
             MoveCard(cardAnchorList[i], card);
             deck.erase(std::find(deck.begin(), deck.end(), card));
@@ -66,6 +84,7 @@ engine::Routine DealCardsAni::DoDeal2() {
             co_await engine::Wait::Frame();
         }
         co_await engine::Wait::FixedUpdate();
+        if (!playingAni) break;
     }
     cardDeck->AddCards(deck, -1);
     deck.clear();

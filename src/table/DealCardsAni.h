@@ -13,10 +13,21 @@ class CardDeck;
 // stock, then each column's top card turned up, left to right.
 class DealCardsAni : public engine::Behaviour {
   public:
+    // Where a deal puts every card: each column's cards bottom first, then the stock's.
+    struct Layout {
+        std::vector<std::vector<CardBase*>> columns;
+        std::vector<CardBase*> stock;
+    };
+
     std::vector<CardBase*> deck;  // cards still to deal, in dealing order
     CardDeck* cardDeck = nullptr;
     std::vector<CardAnchor*> cardAnchorList;
     std::optional<CardSolvableRound> round;
+
+    // The layout of a deal of the cards in order: a column takes the deal's listed cards when
+    // there is a deal, else the next cards up to its capacity; the stock keeps the rest.
+    static Layout Lay(const std::vector<CardBase*>& cards, const std::vector<CardAnchor*>& columns,
+                      const std::optional<CardSolvableRound>& solvable);
 
     // True when no deal is running.
     bool finish() const { return finish_; }
@@ -28,8 +39,6 @@ class DealCardsAni : public engine::Behaviour {
 
   private:
     engine::Routine DoDeal2();
-    // The card column i takes in this pass, removed from the deal's list; none when it is full.
-    CardBase* NextCardFor(size_t i);
 
     bool finish_ = true;
 };

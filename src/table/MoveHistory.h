@@ -18,10 +18,16 @@ class MoveHistory : public Singleton<MoveHistory> {
     // The newest move, removed; counts as a move. None when the list is empty.
     std::optional<Move> Pop();
     int Count() const { return int(moveList.size()); }
-    void Clear() { moveList.clear(); }
+    void Clear();
     std::vector<Move>& Get() { return moveList; }
+    // Changes with every move added or popped and every change of the whole list.
+    int revision() const { return revision_; }
 
     std::string ToJsonString() const;
-    // False, with the list unchanged, for text that is not a list of moves.
-    bool FromJsonString(const std::string& text);
+    // False, with the list unchanged, for text that is not a list of moves or whose moves cannot
+    // all be undone from piles holding pileCounts cards (by slot index).
+    bool FromJsonString(const std::string& text, std::vector<int> pileCounts);
+
+  private:
+    int revision_ = 0;
 };

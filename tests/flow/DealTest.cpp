@@ -1,6 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "FlowFixture.h"
 #include "data/DataStatistics.h"
+#include "data/Stats.h"
 #include "data/TotalStats.h"
+#include "table/DealCardsAni.h"
 #include "table/MoveHistory.h"
 
 namespace flow_testing {
@@ -56,8 +61,9 @@ TEST_F(Deal, UndoIsRefusedWhileDealingAutoPlayingAndAfterAWin) {
     }
     game().StartNewGame();
     ASSERT_TRUE(h.RunUntil([this] { return game().autoPlaying; }));
+    const int moves = Stats::Instance()->moves;
     game().UndoMove();
-    EXPECT_EQ(MoveHistory::Instance()->Count(), 1) << "the old game's history is untouched while dealing";
+    EXPECT_EQ(Stats::Instance()->moves, moves) << "nothing is undone while dealing";
 }
 
 TEST_F(Deal, RestartRecreatesTheDealEvenAfterTheProgramRestarted) {
@@ -73,6 +79,40 @@ TEST_F(Deal, RestartRecreatesTheDealEvenAfterTheProgramRestarted) {
     Settle();
     EXPECT_EQ(PileTexts(), dealt);
     EXPECT_EQ(MoveHistory::Instance()->Count(), 0);
+}
+
+TEST_F(Deal, AKillWhileTheCardsFlyResumesTheNewDealAndCountsTheReplacedGameOnce) {
+    Settle();
+    game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
+    h.Step(30);
+    h.Shutdown();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        h.Boot();
+        Settle();
+        game().StartNewGame();
+        const bool flying = h.RunUntil([this] { return !game().dealCardAni->finish(); });
+        h.Step(10);
+        _exit(flying ? 0 : 3);  // as a kill: nothing more is written
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    h.Boot();
+    Settle();
+    EXPECT_EQ(TotalStats::Instance()->GetTotalStats().gamePlayed, 1);
+    EXPECT_EQ(game().cardDraw->Count(), 0) << "the new deal, not the replaced game, resumes";
+    EXPECT_EQ(game().cardDeck->Count(), 24);
+    for (CardAnchor* column : game().cardAnchorList) EXPECT_TRUE(column->GetTopCard()->flip);
+    const std::vector<std::string> resumed = PileTexts();
+    game().RestartGame();
+    Settle();
+    EXPECT_EQ(PileTexts(), resumed) << "the restart snapshot is the resumed deal's";
+    game().StartNewGame();
+    Settle();
+    EXPECT_EQ(TotalStats::Instance()->GetTotalStats().gamePlayed, 2);
 }
 
 }  // namespace

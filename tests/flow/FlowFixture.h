@@ -59,8 +59,13 @@ class FlowTest : public ::testing::Test, private FullLog {
         return piles;
     }
     // Empties the table and puts the given cards, face up, onto the piles (suit, rank pairs).
+    // Empties every pile and parks the cards below the table, where no tap finds them.
     void Clear() {
         for (CardSlot* pile : Piles()) pile->Clear();
+        for (CardBase* card : game().deck) {
+            card->SetPosition({0, -2000, 0});
+            card->SetSlot(nullptr);
+        }
     }
     CardBase* Card(int suit, int rank) { return game().deck[size_t(suit * 13 + rank - 1)]; }
 

@@ -8,24 +8,54 @@ namespace {
 
 using Save = FlowTest;
 
-TEST_F(Save, APausedGameResumesWithTheSamePilesAndFigures) {
+TEST_F(Save, APausedGameResumesWithTheSamePilesFiguresAndUndoList) {
     Settle();
+    std::vector<std::vector<std::string>> after;  // the piles after each draw
     for (int i = 0; i < 3; ++i) {
         game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
         h.Step(30);
+        after.push_back(PileTexts());
     }
-    const std::vector<std::string> piles = PileTexts();
     Stats::Instance()->score = 35;
     h.Pause();
     const std::string figures = Stats::Instance()->ToJsonString();
     h.Reboot();
     Settle();
-    EXPECT_EQ(PileTexts(), piles);
+    EXPECT_EQ(PileTexts(), after[2]);
     EXPECT_EQ(Stats::Instance()->ToJsonString(), figures);
     EXPECT_EQ(game().gameType, GameControl::GameType::normal);
     EXPECT_FALSE(game().currentRound.has_value());
+    ASSERT_EQ(MoveHistory::Instance()->Count(), 3);
     game().UndoMove();
-    EXPECT_EQ(PileTexts(), piles) << "moves before the save cannot be undone";
+    h.Step(30);
+    EXPECT_EQ(PileTexts(), after[1]) << "undo reaches back across the restart";
+}
+
+TEST_F(Save, EveryMoveAndUndoIsSavedAtOnceWithoutAPause) {
+    Settle();
+    game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
+    h.Step();
+    const std::string waste = game().cardDraw->ToJsonString();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_CardDraw"), waste);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_MoveList"), MoveHistory::Instance()->ToJsonString());
+    game().UndoMove();
+    h.Step();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_CardDraw"), game().cardDraw->ToJsonString());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_MoveList"), "[]");
+}
+
+TEST_F(Save, AStoredUndoListThatDoesNotFitTheTableIsDropped) {
+    Settle();
+    game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
+    h.Step(30);
+    h.Pause();
+    const std::vector<std::string> piles = PileTexts();
+    engine::PlayerPrefs::SetString("SaveHistory_MoveList", R"([{"from":7,"to":0,"count":5}])");
+    engine::PlayerPrefs::Save();
+    h.Reboot();
+    Settle();
+    EXPECT_EQ(PileTexts(), piles) << "the game resumes";
+    EXPECT_EQ(MoveHistory::Instance()->Count(), 0);
 }
 
 TEST_F(Save, ADamagedSaveIsClearedAndANewGameDealt) {

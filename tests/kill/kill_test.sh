@@ -2,10 +2,12 @@
 # Kills the program with signal 9 at random moments of bot play, then starts it again on the same
 # data directory: each start must resume a valid game or deal a new one, never crash, never lose
 # or double a card (the bot checks the table after every frame).
-# Usage: kill_test.sh SOLITAIRE [ROUNDS]
+# After every kill the store's records must agree with each other.
+# Usage: kill_test.sh SOLITAIRE STORE_CHECK [ROUNDS]
 set -uo pipefail
 solitaire=$1
-rounds=${2:-100}
+store_check=$2
+rounds=${3:-100}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 RANDOM=7
@@ -24,6 +26,10 @@ for ((i = 0; i < rounds; i++)); do
   fi
   if grep -m3 "bot: violation" "$data/err"; then
     echo "round $i: the table broke"
+    exit 1
+  fi
+  if ! "$store_check" "$data" >/dev/null; then
+    echo "round $i: the records disagree after the kill"
     exit 1
   fi
 done

@@ -47,14 +47,36 @@ TEST_F(HistoryTest, UndoTakesBackOnlyPositivePointsAndCountsAsAMove) {
     EXPECT_EQ(stats().moves, moves);
 }
 
-TEST_F(HistoryTest, TheListRoundTripsAsText) {
+TEST_F(HistoryTest, TheListRoundTripsAsTextAndLoadsOnlyWhereItsMovesCanBeUndone) {
     history().Add(Move::CreateMove(7, 0, 1, true, 0, false, 3, false));
     const std::string text = history().ToJsonString();
     EXPECT_EQ(text, R"([{"from":7,"to":0,"count":1,"flip":true,"cardFlip":false,"score":15,"reverse":false,"stackIndex":3}])");
     history().Clear();
-    ASSERT_TRUE(history().FromJsonString(text));
+    std::vector<int> counts(14, 0);
+    counts[0] = 1;  // the moved card on its foundation
+    counts[7] = 3;
+    ASSERT_TRUE(history().FromJsonString(text, counts));
     EXPECT_EQ(history().Get().back().stackIndex, 3);
-    EXPECT_FALSE(history().FromJsonString("{"));
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case refused[] = {
+        {"not a list", "{"},
+        {"a card that is not on its target", R"([{"from":7,"to":1,"count":1}])"},
+        {"more cards than the target holds", R"([{"from":7,"to":0,"count":2}])"},
+        {"a slot that does not exist", R"([{"from":14,"to":0,"count":1}])"},
+        {"no cards", R"([{"from":7,"to":0,"count":0}])"},
+        {"an insertion point past the origin's top", R"([{"from":7,"to":0,"count":1,"stackIndex":4}])"},
+        {"an older move that the newer one's undo leaves impossible",
+         R"([{"from":8,"to":0,"count":1},{"from":7,"to":0,"count":1}])"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(history().FromJsonString(c.text, counts));
+        EXPECT_EQ(history().Count(), 1);
+    }
 }
 
 }  // namespace
