@@ -16,8 +16,9 @@ std::unique_ptr<PrefsWriter> PrefsWriter::Start(sqlite3* db) {
         writer->upsert_.Prepare(
             db, "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)") &&
         writer->deleteKey_.Prepare(db, "DELETE FROM prefs WHERE key = ?1") &&
-        writer->deleteAll_.Prepare(db, "DELETE FROM prefs") && writer->begin_.Prepare(db, "BEGIN IMMEDIATE") &&
-        writer->commit_.Prepare(db, "COMMIT") && writer->rollback_.Prepare(db, "ROLLBACK");
+        writer->deleteAll_.Prepare(db, "DELETE FROM prefs") &&
+        writer->begin_.Prepare(db, "BEGIN IMMEDIATE") && writer->commit_.Prepare(db, "COMMIT") &&
+        writer->rollback_.Prepare(db, "ROLLBACK");
     if (!prepared) {
         writer->db_ = nullptr;
         return nullptr;

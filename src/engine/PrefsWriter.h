@@ -64,7 +64,7 @@ class PrefsWriter {
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
-    PrefsChanges queued_;         // submitted, not yet committed
+    PrefsChanges queued_;          // submitted, not yet committed
     std::uint64_t requested_ = 0;  // Submit and Flush calls so far
     std::uint64_t tried_ = 0;      // requests the thread has answered
     std::string failure_;

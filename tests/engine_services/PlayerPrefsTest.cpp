@@ -27,6 +27,22 @@ struct PlayerPrefsTest : ::testing::Test, ServiceTest {
         StopEngine();
         StartEngine();
     }
+    // Runs the body in a child process on this data directory, which then ends at once, shutting
+    // nothing down, as a killed program would; then starts the engine again here.
+    void InAProcessThatDies(const std::function<void()>& body) {
+        StopEngine();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StartEngine();
+            body();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        StartEngine();
+    }
     // The names of the files moved aside as corrupt, in order.
     std::vector<std::string> MovedAside() const {
         std::vector<std::string> aside;
@@ -106,34 +122,21 @@ TEST_F(PlayerPrefsTest, ValuesSurviveARestartSavedOrNot) {
 }
 
 TEST_F(PlayerPrefsTest, AProcessThatDiesKeepsOnlySavedValues) {
-    StopEngine();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        StartEngine();
+    InAProcessThatDies([] {
         PlayerPrefs::SetInt("saved", 1);
         PlayerPrefs::SetString("savedText", "yes");
         PlayerPrefs::Save();
         PlayerPrefs::Flush();
         PlayerPrefs::SetInt("unsaved", 2);
         PlayerPrefs::SetInt("saved", 3);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    StartEngine();
+    });
     EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
     EXPECT_EQ(PlayerPrefs::GetString("savedText"), "yes");
     EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
 }
 
 TEST_F(PlayerPrefsTest, ATransactionCommitsOnceAtItsOutermostEnd) {
-    StopEngine();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        StartEngine();
+    InAProcessThatDies([] {
         {
             PlayerPrefs::Transaction outer;
             PlayerPrefs::SetInt("first", 1);
@@ -149,12 +152,8 @@ TEST_F(PlayerPrefsTest, ATransactionCommitsOnceAtItsOutermostEnd) {
         PlayerPrefs::SetInt("unfinished", 5);
         PlayerPrefs::Save();
         PlayerPrefs::Flush();
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    StartEngine();
+        _exit(0);  // with the transaction still open
+    });
     EXPECT_EQ(PlayerPrefs::GetInt("first"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("second"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("third"), 3);
@@ -163,34 +162,23 @@ TEST_F(PlayerPrefsTest, ATransactionCommitsOnceAtItsOutermostEnd) {
 }
 
 TEST_F(PlayerPrefsTest, EveryTransactionReachesTheDiskWhole) {
-    StopEngine();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        StartEngine();
+    InAProcessThatDies([] {
         for (int i = 1; i <= 50000; ++i) {
             PlayerPrefs::Transaction move;
             PlayerPrefs::SetInt("move", i);
             PlayerPrefs::SetString("moveText", std::to_string(i));
             if (i % 1000 == 0) PlayerPrefs::DeleteAll();
         }
-        _exit(0);  // while commits are still on their way
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    StartEngine();
+        // Ends while commits are still on their way.
+    });
     const int move = PlayerPrefs::GetInt("move", 0);
     EXPECT_EQ(PlayerPrefs::GetString("moveText", "0"), std::to_string(move));
-    EXPECT_TRUE(move == 0 || move % 1000 != 0) << move << ": a transaction that ends in DeleteAll leaves nothing";
+    EXPECT_TRUE(move == 0 || move % 1000 != 0)
+        << move << ": a transaction that ends in DeleteAll leaves nothing";
 }
 
 TEST_F(PlayerPrefsTest, ASaveWhileTheProgramIsPausedIsOnDiskByTheEndOfItsFrame) {
-    StopEngine();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        StartEngine();
+    InAProcessThatDies([this] {
         engine::PlatformEvent paused;
         paused.type = engine::PlatformEvent::Type::Paused;
         platform.Push(paused);
@@ -198,12 +186,7 @@ TEST_F(PlayerPrefsTest, ASaveWhileTheProgramIsPausedIsOnDiskByTheEndOfItsFrame) 
         PlayerPrefs::SetInt("saved", 1);
         PlayerPrefs::Save();
         engine->RunFrame();
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    StartEngine();
+    });
     EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
 }
 
