@@ -11,6 +11,7 @@
 #include <system_error>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -24,8 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long a lock held by another connection is waited for, at start and by each commit.
-constexpr int kBusyMilliseconds = 1000;
+// How long a lock held by another connection is waited for: at start, and by each commit (which
+// the next frame may wait for).
+constexpr int kOpenBusyMilliseconds = 1000;
+constexpr int kCommitBusyMilliseconds = 100;
 
 // How an attempt to open the database ended.
 enum class Opening { Ready, Corrupt, Unusable };
@@ -108,14 +111,11 @@ class PrefsStore : public EngineService {
         if (--transactionDepth_ == 0) Save();
     }
 
-    // A save made in the background is on disk by the end of its frame: a paused program may be
-    // ended without notice.
-    void OnEndOfFrame() override {
-        if (!writer_) return;
-        if (unflushed_ && Engine::Get().paused())
-            Flush();
-        else
-            ReportFailure();
+    // The saves of a frame are committed while it draws and waits for the next; that one starts
+    // when they are on disk. This comes after the frame's pause was sent, so what is saved on
+    // pausing is on disk before anything else runs.
+    void OnInput(const std::vector<PlatformEvent>&) override {
+        if (unflushed_) Flush();
     }
 
   private:
@@ -135,7 +135,7 @@ class PrefsStore : public EngineService {
             lastError_ = "read-only";
             return Opening::Unusable;
         }
-        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
         if (Opening checked = QuickCheck(); checked != Opening::Ready) return checked;
         if (Opening read = ReadAll(); read != Opening::Ready) return read;
         // The write lock taken and given back: another writer holding it shows here, not at the
@@ -147,6 +147,7 @@ class PrefsStore : public EngineService {
                          nullptr, nullptr, nullptr) != SQLITE_OK)
             return Failure();
         KeepJournalOnClose(false);
+        sqlite3_busy_timeout(db_, kCommitBusyMilliseconds);
         return Opening::Ready;
     }
 

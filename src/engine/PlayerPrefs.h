@@ -6,10 +6,10 @@ namespace engine {
 // The persistent key/value preference store: integers and strings under string keys, kept in an
 // SQLite database in the player's data directory and mirrored in memory, so reads never touch the
 // disk. Writes are kept in memory until Save() hands them to a writer thread, which commits each
-// save whole, in order (WAL, full synchronous), so that no commit costs the frame; Flush() waits
-// until they are on disk. A value on disk survives a crash or power cut. A save made while the
-// program is paused is on disk by the end of that frame, and an engine that ends has committed
-// everything.
+// save whole, in order (WAL, full synchronous), while the frame goes on; the next frame starts
+// once they are on disk (so a kill loses at most the saves of the frame it hits), and Flush()
+// waits for them at once. A value on disk survives a crash or power cut. What is saved on pausing
+// is on disk within that frame, and an engine that ends has committed everything.
 // Only a database that SQLite reports corrupt, or that fails its quick check, is moved aside
 // (kept beside the new file) and replaced by an empty one. Any other failure to open it (a lock,
 // a full disk, a read-only file, a missing journal) leaves the file untouched: the store runs in

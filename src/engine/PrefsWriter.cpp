@@ -52,6 +52,8 @@ void PrefsWriter::Submit(PrefsChanges changes) {
 
 bool PrefsWriter::Flush() {
     std::unique_lock lock(mutex_);
+    // Every request answered and nothing left: all is on disk.
+    if (tried_ == requested_ && queued_.empty()) return true;
     const std::uint64_t request = ++requested_;
     wake_.notify_one();
     done_.wait(lock, [&] { return tried_ >= request; });

@@ -47,7 +47,8 @@ class PrefsWriter {
     PrefsWriter& operator=(const PrefsWriter&) = delete;
 
     void Submit(PrefsChanges changes);
-    // Waits until everything submitted so far has been tried; true when it is all on disk.
+    // Waits until everything submitted so far has been tried (changes that failed before are
+    // tried again); true when it is all on disk.
     bool Flush();
     // Why the last commit failed; empty while commits succeed.
     std::string failure() const;

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ServiceTest.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -177,17 +179,31 @@ TEST_F(PlayerPrefsTest, EveryTransactionReachesTheDiskWhole) {
         << move << ": a transaction that ends in DeleteAll leaves nothing";
 }
 
-TEST_F(PlayerPrefsTest, ASaveWhileTheProgramIsPausedIsOnDiskByTheEndOfItsFrame) {
-    InAProcessThatDies([this] {
-        engine::PlatformEvent paused;
-        paused.type = engine::PlatformEvent::Type::Paused;
-        platform.Push(paused);
-        engine->RunFrame();
-        PlayerPrefs::SetInt("saved", 1);
-        PlayerPrefs::Save();
-        engine->RunFrame();
-    });
-    EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
+TEST_F(PlayerPrefsTest, ASaveIsOnDiskOnceTheNextFrameStartsAndOneOnPausingWithinItsFrame) {
+    struct SavesOnPause : engine::Behaviour {
+        void OnApplicationPause(bool paused) override {
+            PlayerPrefs::SetInt("saved", paused);
+            PlayerPrefs::Save();
+        }
+    };
+    for (bool pausing : {false, true}) {
+        SCOPED_TRACE(pausing ? "saved on pausing" : "saved between frames");
+        PlayerPrefs::DeleteAll();
+        InAProcessThatDies([&] {
+            engine->RunFrame();
+            if (pausing) {
+                engine::GameObject::Create("saver")->AddComponent<SavesOnPause>();
+                engine::PlatformEvent paused;
+                paused.type = engine::PlatformEvent::Type::Paused;
+                platform.Push(paused);
+            } else {
+                PlayerPrefs::SetInt("saved", 1);
+                PlayerPrefs::Save();
+            }
+            engine->RunFrame();
+        });
+        EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
+    }
 }
 
 TEST_F(PlayerPrefsTest, AKeyHoldsOneKindAndOtherKindsReadAsDefault) {

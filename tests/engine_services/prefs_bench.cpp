@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ServiceTest.h"
@@ -53,29 +54,39 @@ void BM_SetIntAndFlush(benchmark::State& state) {
 BENCHMARK(BM_SetIntAndFlush)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // The game's save after a move: about fifteen texts of 100 to 2000 bytes and an undo list of a
-// few KB in one transaction. "save" is what the frame pays; "disk" is until the commit is on the
-// disk, which the next move (at a player's pace) does not wait for.
+// few KB in one transaction.
+class GameSave {
+  public:
+    GameSave() {
+        for (int i = 0; i < 15; ++i) texts_.push_back(std::string(100 + i * 135, char('a' + i)));
+    }
+    void SaveMove() {
+        ++move_;
+        engine::PlayerPrefs::Transaction transaction;
+        for (size_t i = 0; i < texts_.size(); ++i) {
+            texts_[i][size_t(move_) % texts_[i].size()] = char('A' + move_ % 26);
+            engine::PlayerPrefs::SetString("SaveHistory_" + std::to_string(i), texts_[i]);
+        }
+        undo_[size_t(move_) % undo_.size()] = char('0' + move_ % 10);
+        engine::PlayerPrefs::SetString("SaveHistory_moves", undo_);
+        engine::PlayerPrefs::SetInt("SaveHistory_count", move_);
+        engine::PlayerPrefs::Save();
+    }
+
+  private:
+    std::vector<std::string> texts_;
+    std::string undo_ = std::string(4096, 'u');
+    int move_ = 0;
+};
+
+// "save" is what the frame pays for the save itself; "disk" is until the commit is on the disk.
 void BM_SaveGameAfterAMove(benchmark::State& state) {
     BenchEngine bench;
-    std::vector<std::string> texts;
-    for (int i = 0; i < 15; ++i) texts.push_back(std::string(100 + i * 135, char('a' + i)));
-    std::string undo(4096, 'u');
+    GameSave game;
     std::vector<double> save, disk;
-    int move = 0;
     for (auto _ : state) {
-        ++move;
         const auto start = Clock::now();
-        {
-            engine::PlayerPrefs::Transaction transaction;
-            for (size_t i = 0; i < texts.size(); ++i) {
-                texts[i][size_t(move) % texts[i].size()] = char('A' + move % 26);
-                engine::PlayerPrefs::SetString("SaveHistory_" + std::to_string(i), texts[i]);
-            }
-            undo[size_t(move) % undo.size()] = char('0' + move % 10);
-            engine::PlayerPrefs::SetString("SaveHistory_moves", undo);
-            engine::PlayerPrefs::SetInt("SaveHistory_count", move);
-            engine::PlayerPrefs::Save();
-        }
+        game.SaveMove();
         save.push_back(MicrosSince(start));
         engine::PlayerPrefs::Flush();
         disk.push_back(MicrosSince(start));
@@ -84,6 +95,24 @@ void BM_SaveGameAfterAMove(benchmark::State& state) {
     ReportSpread(state, "disk", disk);
 }
 BENCHMARK(BM_SaveGameAfterAMove)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A save in every frame at 60 frames a second: "wait" is how long the next frame waits at its
+// start for the commit, after the rest of a frame's time has passed.
+void BM_SaveGameEveryFrame(benchmark::State& state) {
+    BenchEngine bench;
+    GameSave game;
+    std::vector<double> wait;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        game.SaveMove();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        const auto frame = Clock::now();
+        engine::PlayerPrefs::Flush();
+        wait.push_back(MicrosSince(frame));
+    }
+    ReportSpread(state, "wait", wait);
+}
+BENCHMARK(BM_SaveGameEveryFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
