@@ -7,6 +7,7 @@
 
 #include "app/AppPaths.h"
 #include "app/Bot.h"
+#include "app/DataDirLock.h"
 #include "app/RotateKey.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -48,7 +49,18 @@ int RunApp(const AppOptions& options) {
         std::fprintf(stderr, "solitaire: cannot create the data directory %s\n", dataDir.c_str());
         return 1;
     }
+    DataDirLock lock(dataDir);
+    if (lock.state() == DataDirLock::State::Taken) {
+        std::fprintf(stderr,
+                     "solitaire: another Solitaire is already running with this data directory (%s); "
+                     "close it first or give another one with --data-dir DIR\n",
+                     dataDir.c_str());
+        return kExitDataDirInUse;
+    }
     engine::Debug::SetLogFile((fs::path(dataDir) / "solitaire.log").string());
+    if (lock.state() == DataDirLock::State::Unavailable)
+        engine::Debug::LogWarning("Cannot lock the data directory (" + lock.reason() +
+                                  "); running without the lock");
 
     std::string assets =
         options.assetsDir.empty() ? FindAssetsDirectory(ExecutableDirectory()) : options.assetsDir;

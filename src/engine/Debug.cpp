@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -11,12 +12,9 @@ struct LogState {
     std::mutex mutex;
     LogLevel filter = LogLevel::Debug;
     bool toStderr = true;
-    std::FILE* file = nullptr;
+    RotatingFile file;
     std::map<int, Debug::Sink> sinks;
     int nextSink = 1;
-    ~LogState() {
-        if (file) std::fclose(file);
-    }
 };
 
 LogState& State() {
@@ -43,10 +41,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(s.mutex);
         if (level < s.filter || level == LogLevel::None) return;
         if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
-        if (s.file) {
-            std::fprintf(s.file, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
-            std::fflush(s.file);
-        }
+        if (s.file.isOpen())
+            s.file.Write("[" + std::string(LevelName(level)) + "] " + std::string(message) + "\n");
         if (s.sinks.empty()) return;
         sinks = s.sinks;
     }
@@ -64,11 +60,14 @@ LogLevel Debug::Filter() {
     return State().filter;
 }
 
-void Debug::SetLogFile(const std::string& path) {
+void Debug::SetLogFile(const std::string& path, std::uintmax_t maxBytes) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    s.file.SetLimit(maxBytes);
+    if (path.empty())
+        s.file.Close();
+    else
+        s.file.Open(path);
 }
 
 void Debug::SetStderr(bool enabled) {

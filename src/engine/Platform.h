@@ -35,6 +35,12 @@ struct PlatformEvent {
     Vector2Int size;
 };
 
+// The largest window side a backend without a display takes: a frame of it is 64 MB.
+constexpr int kMaxOffscreenWindowSide = 4096;
+
+// The size scaled down by one factor, keeping its shape, until it fits within the bound.
+Vector2Int FitWithin(Vector2Int size, Vector2Int bound);
+
 // The backend: window (or none), renderer, audio, events and time.
 class Platform {
 public:

@@ -2,16 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/PrefsWriter.h"
+#include "engine/SqliteStatement.h"
 
 namespace engine {
 
@@ -19,102 +25,85 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kIntKind = 0;
-constexpr int kStringKind = 1;
+// How long a lock held by another connection is waited for: at start, and by each commit (which
+// the next frame may wait for).
+constexpr int kOpenBusyMilliseconds = 1000;
+constexpr int kCommitBusyMilliseconds = 100;
 
-// A prepared statement, finalized with its owner.
-class Statement {
-  public:
-    Statement() = default;
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { Finalize(); }
+// How an attempt to open the database ended.
+enum class Opening { Ready, Corrupt, Unusable };
 
-    void Finalize() {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-    }
-
-    bool Prepare(sqlite3* db, std::string_view sql) {
-        return sqlite3_prepare_v3(db, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
-                                  nullptr) == SQLITE_OK;
-    }
-    sqlite3_stmt* get() const { return stmt_; }
-
-    // Steps once and resets; true when the statement finished without error.
-    bool Run() {
-        int rc = sqlite3_step(stmt_);
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-        return rc == SQLITE_DONE || rc == SQLITE_ROW;
-    }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-// The open preference database of one engine and the values it holds, mirrored in memory so
-// that reads never touch the disk.
+// The preference database of one engine and the values it holds, mirrored in memory. Opening,
+// checking and reading happen here, at start; then a writer thread owns the database and commits
+// the changes each save hands it.
 class PrefsStore : public EngineService {
   public:
-    using Value = std::variant<int, std::string>;
-
     PrefsStore() : dir_(Application::persistentDataPath()), path_((fs::path(dir_) / "prefs.db").string()) {
         std::error_code ec;
         fs::create_directories(dir_, ec);
-        if (Open()) return;
-        Debug::LogError("PlayerPrefs: cannot use '" + path_ + "' (" + lastError_ + "); moving it aside");
-        Close();
-        MoveAside();
-        if (!Open()) {
-            Debug::LogError("PlayerPrefs: cannot create '" + path_ + "' (" + lastError_ +
-                            "); preferences are kept in memory only");
+        Opening opening = Open();
+        if (opening == Opening::Corrupt) {
+            Debug::LogError("PlayerPrefs: '" + path_ + "' is corrupt (" + lastError_ + "); moving it aside");
             Close();
+            if (!MoveAside()) return;
+            opening = Open();
         }
+        if (opening == Opening::Ready) {
+            writer_ = PrefsWriter::Start(db_);
+            if (writer_) {
+                db_ = nullptr;
+                return;
+            }
+            Failure();
+        }
+        Debug::LogError("PlayerPrefs: cannot use '" + path_ + "' (" + lastError_ +
+                        "); the file is left as it is and preferences are kept in memory for this session");
+        Close();
     }
     ~PrefsStore() override {
         Save();
-        Close();
+        Flush();
     }
 
-    const Value* Find(const std::string& key) const {
+    bool persistent() const { return writer_ != nullptr; }
+
+    const PrefValue* Find(const std::string& key) const {
         auto it = values_.find(key);
         return it == values_.end() ? nullptr : &it->second;
     }
 
-    void Set(const std::string& key, Value value) {
-        if (db_ && BeginWrite()) {
-            sqlite3_stmt* s = upsert_.get();
-            sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-            if (const int* i = std::get_if<int>(&value)) {
-                sqlite3_bind_int(s, 2, kIntKind);
-                sqlite3_bind_int(s, 3, *i);
-            } else {
-                const std::string& text = std::get<std::string>(value);
-                sqlite3_bind_int(s, 2, kStringKind);
-                sqlite3_bind_text(s, 4, text.data(), int(text.size()), SQLITE_STATIC);
-            }
-            Check(upsert_.Run(), "write");
-        }
+    void Set(const std::string& key, PrefValue value) {
+        auto it = values_.find(key);
+        if (it != values_.end() && it->second == value) return;
+        pending_.values.insert_or_assign(key, value);
         values_.insert_or_assign(key, std::move(value));
     }
 
     void Delete(const std::string& key) {
-        if (!values_.erase(key)) return;
-        if (db_ && BeginWrite()) {
-            sqlite3_bind_text(deleteKey_.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
-            Check(deleteKey_.Run(), "delete");
-        }
+        if (values_.erase(key)) pending_.values.insert_or_assign(key, std::nullopt);
     }
 
     void Clear() {
         values_.clear();
-        if (db_ && BeginWrite()) Check(deleteAll_.Run(), "delete");
+        pending_ = {};
+        pending_.clearAll = true;
     }
 
     void Save() {
-        if (transactionDepth_ > 0) return;
-        if (db_ && !sqlite3_get_autocommit(db_)) Check(commit_.Run(), "commit");
+        if (transactionDepth_ > 0 || pending_.empty()) return;
+        if (writer_) {
+            writer_->Submit(std::move(pending_));
+            unflushed_ = true;
+        }
+        pending_ = {};
+    }
+
+    bool Flush() {
+        if (!writer_) return false;
+        bool onDisk = writer_->Flush();
+        unflushed_ = false;
+        ReportFailure();
+        return onDisk;
     }
 
     void BeginTransaction() { ++transactionDepth_; }
@@ -122,41 +111,44 @@ class PrefsStore : public EngineService {
         if (--transactionDepth_ == 0) Save();
     }
 
+    // The saves of a frame are committed while it draws and waits for the next; that one starts
+    // when they are on disk. This comes after the frame's pause was sent, so what is saved on
+    // pausing is on disk before anything else runs.
+    void OnInput(const std::vector<PlatformEvent>&) override {
+        if (unflushed_) Flush();
+    }
+
   private:
-    bool Open() {
+    // Opens the database, checks it, reads it whole and proves it writable. Values read stay in
+    // memory when a later step fails.
+    Opening Open() {
         values_.clear();
         if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK)
-            return Fail();
-        // Until the file proves sound, closing it must not delete its journal: an unusable
-        // database is moved aside whole.
+            return Failure();
+        // Until the file proves sound, closing it must not delete its journal: a corrupt database
+        // is moved aside whole, and an unusable one is left as it was.
         KeepJournalOnClose(true);
+        // A read-only file is left unread: the journal files that reading makes would take its
+        // read-only mode and outlast it.
         if (sqlite3_db_readonly(db_, "main") == 1) {
             lastError_ = "read-only";
-            return false;
+            return Opening::Unusable;
         }
-        sqlite3_busy_timeout(db_, 2000);
-        if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                         nullptr) != SQLITE_OK)
-            return Fail();
-        if (!QuickCheck()) return false;
-        if (sqlite3_exec(
-                db_,
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                "int_value INTEGER, text_value TEXT)",
-                nullptr, nullptr, nullptr) != SQLITE_OK)
-            return Fail();
-        Statement select;
-        bool prepared = select.Prepare(db_, "SELECT key, kind, int_value, text_value FROM prefs") &&
-                        upsert_.Prepare(db_,
-                                        "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) "
-                                        "VALUES (?1, ?2, ?3, ?4)") &&
-                        deleteKey_.Prepare(db_, "DELETE FROM prefs WHERE key = ?1") &&
-                        deleteAll_.Prepare(db_, "DELETE FROM prefs") && begin_.Prepare(db_, "BEGIN") &&
-                        commit_.Prepare(db_, "COMMIT");
-        if (!prepared || !ReadAll(select.get())) return Fail();
+        sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+        if (Opening checked = QuickCheck(); checked != Opening::Ready) return checked;
+        if (Opening read = ReadAll(); read != Opening::Ready) return read;
+        // The write lock taken and given back: another writer holding it shows here, not at the
+        // first save.
+        if (sqlite3_exec(db_,
+                         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+                         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                         "NOT NULL, int_value INTEGER, text_value TEXT); BEGIN IMMEDIATE; COMMIT;",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Failure();
         KeepJournalOnClose(false);
-        return true;
+        sqlite3_busy_timeout(db_, kCommitBusyMilliseconds);
+        return Opening::Ready;
     }
 
     void KeepJournalOnClose(bool keep) {
@@ -164,46 +156,63 @@ class PrefsStore : public EngineService {
         sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     }
 
-    bool QuickCheck() {
-        Statement check;
-        if (!check.Prepare(db_, "PRAGMA quick_check")) return Fail();
-        int rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) return Fail();
+    Opening QuickCheck() {
+        SqliteStatement check;
+        if (!check.Prepare(db_, "PRAGMA quick_check") || sqlite3_step(check.get()) != SQLITE_ROW)
+            return Failure();
         auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (result && std::string_view(result) == "ok") return true;
+        if (result && std::string_view(result) == "ok") return Opening::Ready;
         lastError_ = "quick_check: " + std::string(result ? result : "no answer");
-        return false;
+        std::replace(lastError_.begin(), lastError_.end(), '\n', ' ');
+        return Opening::Corrupt;
     }
 
-    bool ReadAll(sqlite3_stmt* select) {
-        int rc;
-        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-            auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            std::string name(key ? key : "", size_t(sqlite3_column_bytes(select, 0)));
-            if (sqlite3_column_int(select, 1) == kIntKind) {
-                values_.insert_or_assign(std::move(name), sqlite3_column_int(select, 2));
+    // Reads every stored value; a new database has no table yet.
+    Opening ReadAll() {
+        SqliteStatement exists, select;
+        if (!exists.Prepare(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'"))
+            return Failure();
+        int rc = sqlite3_step(exists.get());
+        if (rc == SQLITE_DONE) return Opening::Ready;
+        if (rc != SQLITE_ROW || !select.Prepare(db_, "SELECT key, kind, int_value, text_value FROM prefs"))
+            return Failure();
+        sqlite3_stmt* s = select.get();
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            std::string name(key ? key : "", size_t(sqlite3_column_bytes(s, 0)));
+            if (sqlite3_column_int(s, 1) == kPrefIntKind) {
+                values_.insert_or_assign(std::move(name), sqlite3_column_int(s, 2));
             } else {
-                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 3));
-                values_.insert_or_assign(
-                    std::move(name), std::string(text ? text : "", size_t(sqlite3_column_bytes(select, 3))));
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
+                values_.insert_or_assign(std::move(name),
+                                         std::string(text ? text : "", size_t(sqlite3_column_bytes(s, 3))));
             }
         }
-        return rc == SQLITE_DONE;
+        if (rc == SQLITE_DONE) return Opening::Ready;
+        values_.clear();
+        return Failure();
     }
 
-    bool Fail() {
-        lastError_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        return false;
+    // Notes why the last call failed and whether that means the file is corrupt.
+    Opening Failure() {
+        if (!db_) {
+            lastError_ = "out of memory";
+            return Opening::Unusable;
+        }
+        lastError_ = sqlite3_errmsg(db_);
+        int code = sqlite3_errcode(db_) & 0xff;
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Opening::Corrupt : Opening::Unusable;
     }
 
     void Close() {
-        for (Statement* s : {&upsert_, &deleteKey_, &deleteAll_, &begin_, &commit_}) s->Finalize();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
 
-    // Renames the unusable database and its journal files to prefs.db.corrupt-<unix seconds>.
-    void MoveAside() {
+    // Renames the database and its journal files to prefs.db.corrupt-<unix seconds>; false, with
+    // the reason logged, when a file stays: a new database beside an old journal would read it.
+    bool MoveAside() {
+        values_.clear();
         auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
@@ -211,31 +220,37 @@ class PrefsStore : public EngineService {
         std::string aside = base;
         std::error_code ec;
         for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "." + std::to_string(n);
-        for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
             if (!fs::exists(path_ + suffix, ec)) continue;
             fs::rename(path_ + suffix, aside + suffix, ec);
-            if (ec)
-                Debug::LogError("PlayerPrefs: cannot move '" + path_ + suffix + "' aside: " + ec.message());
+            if (ec) {
+                Debug::LogError("PlayerPrefs: cannot move '" + path_ + suffix + "' aside (" + ec.message() +
+                                "); preferences are kept in memory for this session");
+                return false;
+            }
         }
-        Debug::LogError("PlayerPrefs: moved the unusable database to '" + aside + "'");
+        Debug::LogError("PlayerPrefs: moved the corrupt database to '" + aside + "'");
+        return true;
     }
 
-    // Opens the write transaction unless one is open; false when it cannot.
-    bool BeginWrite() { return !sqlite3_get_autocommit(db_) || Check(begin_.Run(), "begin"); }
-
-    bool Check(bool ok, const char* what) {
-        if (!ok)
-            Debug::LogError(std::string("PlayerPrefs: ") + what + " failed in '" + path_ +
-                            "': " + sqlite3_errmsg(db_));
-        return ok;
+    // Logs a failing commit once, until one succeeds again.
+    void ReportFailure() {
+        std::string failure = writer_->failure();
+        if (!failure.empty() && !failureReported_)
+            Debug::LogError("PlayerPrefs: cannot save to '" + path_ + "' (" + failure +
+                            "); the changes are kept in memory and saved with the next save");
+        failureReported_ = !failure.empty();
     }
 
     std::string dir_;
     std::string path_;
     std::string lastError_;
-    sqlite3* db_ = nullptr;
-    Statement upsert_, deleteKey_, deleteAll_, begin_, commit_;
-    std::unordered_map<std::string, Value> values_;
+    sqlite3* db_ = nullptr;  // while opening; then the writer's
+    std::unique_ptr<PrefsWriter> writer_;
+    std::unordered_map<std::string, PrefValue> values_;
+    PrefsChanges pending_;  // since the last save
+    bool unflushed_ = false;
+    bool failureReported_ = false;
     int transactionDepth_ = 0;
 };
 
@@ -276,6 +291,12 @@ void PlayerPrefs::DeleteAll() {
 }
 void PlayerPrefs::Save() {
     Store().Save();
+}
+bool PlayerPrefs::Flush() {
+    return Store().Flush();
+}
+bool PlayerPrefs::IsPersistent() {
+    return Store().persistent();
 }
 
 PlayerPrefs::Transaction::Transaction() {

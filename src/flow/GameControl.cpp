@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Localization.h"
 #include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -169,6 +170,7 @@ void GameControl::Start() {
     }
     ShowDailyBottomTip();
     engine::Messenger::Broadcast("layout_ready");
+    if (!engine::PlayerPrefs::IsPersistent()) ShowMessageBox(UIConstantString::PROGRESS_NOT_SAVED, false);
 }
 
 void GameControl::Update() {

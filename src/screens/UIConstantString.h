@@ -21,6 +21,8 @@ public:
     static inline const std::string QUIT_GAME = "quit game";
     static inline const std::string APPLY_BACKDROP = "apply backdrop";
     static inline const std::string VIDEO_NOT_READY = "Video isn't ready yet.\nPlease try again later.";
+    static inline const std::string PROGRESS_NOT_SAVED =
+        "Your progress can't be saved right now. It will be kept for this session.";
     // Language code -> the language's own name; filled by GetCountyLanguage.
     static inline std::map<std::string, std::string> COUNTRY_LANGUAGE;
     static inline const std::array<std::string, 2> INVITE_MESSAGE{

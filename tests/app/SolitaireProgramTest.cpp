@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/App.h"
+#include "app/DataDirLock.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,6 +69,38 @@ TEST_F(SolitaireProgram, WritesTheLastFrameWithoutADisplay) {
     EXPECT_TRUE(varied) << "the screenshot is one flat colour";
 }
 
+TEST_F(SolitaireProgram, AWindowLargerThanTheDisplayIsReducedToFitItKeepingItsShape) {
+    struct Case {
+        const char* display;
+        const char* environment;
+        const char* window;
+        int width, height;
+    };
+    const Case cases[] = {
+        // 1024 x 768, less room for a title bar.
+        {"a display", "xvfb-run -a -s '-screen 0 1024x768x24'", "4000x3000", 960, 720},
+        {"no display", "SDL_VIDEODRIVER=dummy SOLITAIRE_SOFTWARE_RENDER=1", "16384x8192", 4096, 2048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        fs::path shot = dir_ / "shot.png";
+        ASSERT_EQ(Run("--frames 2 --window " + std::string(c.window) + " --screenshot \"" + shot.string() + "\"",
+                      c.environment),
+                  0)
+            << output();
+        SDL_Surface* image = IMG_Load(shot.string().c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        EXPECT_EQ(image->w, c.width) << output();
+        EXPECT_EQ(image->h, c.height);
+        SDL_FreeSurface(image);
+    }
+}
+
+TEST_F(SolitaireProgram, AHeadlessWindowIsCappedAtASaneSize) {
+    EXPECT_EQ(Run("--headless --frames 5 --window 16384x16384"), 0) << output();
+    EXPECT_NE(output().find("Headless window 16384x16384 reduced to 4096x4096"), std::string::npos) << output();
+}
+
 TEST_F(SolitaireProgram, RunsHeadlessForTheGivenFrames) {
     EXPECT_EQ(Run("--headless --frames 600"), 0) << output();
     EXPECT_TRUE(fs::exists(dir_ / "data" / "solitaire.log"));
@@ -75,6 +110,23 @@ TEST_F(SolitaireProgram, RefusesABadArgumentWithTheUsage) {
     EXPECT_EQ(Run("--frames zero"), 2);
     EXPECT_NE(output().find("--frames needs a whole number"), std::string::npos) << output();
     EXPECT_NE(output().find("Usage: solitaire"), std::string::npos) << output();
+}
+
+TEST_F(SolitaireProgram, ASecondProgramOnOneDataDirectorySaysSoAndExits) {
+    fs::create_directories(dir_ / "data");
+    {
+        DataDirLock running((dir_ / "data").string());
+        ASSERT_EQ(running.state(), DataDirLock::State::Held);
+        for (const char* arguments : {"--headless --frames 60", "--headless --bot --games 1 --frames 600"}) {
+            SCOPED_TRACE(arguments);
+            EXPECT_EQ(Run(arguments), kExitDataDirInUse) << output();
+            EXPECT_NE(output().find("another Solitaire is already running with this data directory"),
+                      std::string::npos)
+                << output();
+        }
+        EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.db")) << "nothing is opened";
+    }
+    EXPECT_EQ(Run("--headless --frames 60"), 0) << output();
 }
 
 }  // namespace

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
+#include "engine/Debug.h"
 #include "platform/WavLength.h"
 
 namespace platform {
 
 namespace {
+// The window asked for, within the offscreen maximum.
+engine::Vector2Int CappedWindow(engine::Vector2Int wanted) {
+    engine::Vector2Int size =
+        engine::FitWithin(wanted, {engine::kMaxOffscreenWindowSide, engine::kMaxOffscreenWindowSide});
+    if (!(size == wanted))
+        engine::Debug::LogWarning("Headless window " + std::to_string(wanted.x) + "x" +
+                                  std::to_string(wanted.y) + " reduced to " + std::to_string(size.x) + "x" +
+                                  std::to_string(size.y));
+    return size;
+}
+
 // Reads the pixel size from a PNG header; false when the file is not a readable PNG.
 bool ReadPngSize(const std::string& path, int& width, int& height) {
     std::ifstream in(path, std::ios::binary);
@@ -102,7 +115,7 @@ void HeadlessAudio::Stop(int voice) {
     if (voice >= 0 && size_t(voice) < voiceEnds_.size()) voiceEnds_[size_t(voice)] = now_;
 }
 
-HeadlessPlatform::HeadlessPlatform(engine::Vector2Int windowSize) : size_(windowSize) {}
+HeadlessPlatform::HeadlessPlatform(engine::Vector2Int windowSize) : size_(CappedWindow(windowSize)) {}
 
 void HeadlessPlatform::PollEvents(std::vector<engine::PlatformEvent>& out) {
     while (!queue_.empty()) {
@@ -111,7 +124,8 @@ void HeadlessPlatform::PollEvents(std::vector<engine::PlatformEvent>& out) {
     }
 }
 
-void HeadlessPlatform::SetWindowSize(engine::Vector2Int size) {
+void HeadlessPlatform::SetWindowSize(engine::Vector2Int wanted) {
+    engine::Vector2Int size = CappedWindow(wanted);
     if (size == size_) return;
     size_ = size;
     engine::PlatformEvent e;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/Debug.h"
 #include "platform/sdl/SdlAudio.h"
@@ -21,15 +22,24 @@ constexpr engine::Vector2Int kDefaultWindow{720, 1280};
 // Room left for the window's title bar when fitting it to the display.
 constexpr int kTitleBarAllowance = 48;
 
-// The default window shape, scaled down by one factor until it fits the usable display.
-engine::Vector2Int FittedWindowSize() {
+std::string SizeText(engine::Vector2Int size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+// The window asked for (or the default shape), scaled down by one factor until it fits the usable
+// display; without a real display, within the offscreen maximum.
+engine::Vector2Int FittedWindowSize(engine::Vector2Int wanted) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDefaultWindow;
-    float scale = std::min({1.0f, float(usable.w) / float(kDefaultWindow.x),
-                            float(usable.h - kTitleBarAllowance) / float(kDefaultWindow.y)});
-    scale = std::max(scale, 0.1f);
-    return {int(std::lround(float(kDefaultWindow.x) * scale)),
-            int(std::lround(float(kDefaultWindow.y) * scale))};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    engine::Vector2Int bound{engine::kMaxOffscreenWindowSide, engine::kMaxOffscreenWindowSide};
+    if ((!driver || std::strcmp(driver, "dummy") != 0) && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        bound = {usable.w, usable.h - kTitleBarAllowance};
+    engine::Vector2Int size = engine::FitWithin(wanted, bound);
+    engine::Debug::Log(
+        "Window " + SizeText(size) +
+        (size == wanted ? ""
+                        : " (asked for " + SizeText(wanted) + ", reduced to fit " + SizeText(bound) + ")"));
+    return size;
 }
 
 bool SoftwareRenderForced() {
@@ -54,7 +64,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     if (TTF_Init() != 0) engine::Debug::LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    engine::Vector2Int size = options.windowSize.x > 0 ? options.windowSize : FittedWindowSize();
+    engine::Vector2Int size =
+        FittedWindowSize(options.windowSize.x > 0 ? options.windowSize : kDefaultWindow);
     p->window_ = SDL_CreateWindow("Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p->window_) {
