@@ -54,7 +54,7 @@ TEST_F(ScoreStatsTest, TodaysWinsComeHighestFirstAndOnlyTodays) {
     EXPECT_EQ(stats.GetTodayHighScore()->score, 800);
     EXPECT_EQ(Scores(stats.Get7DaysStatus()), (std::vector<int>{300, 800, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Scores(stats.Get7DaysTopScore()), (std::vector<int>{800, 300, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(stats.scoreDataList.size(), 4u);
+    EXPECT_EQ(stats.scoreDataList.size(), 3u) << "yesterday's win is dropped when today's are written";
 }
 
 TEST_F(ScoreStatsTest, ADayWithoutAWinStartsANewWindowOnTheNextStart) {
