@@ -25,7 +25,7 @@ std::optional<DataStatistics::DataStatisticsSave> ReadRecord() {
     if (text.empty()) return std::nullopt;
     std::string error;
     std::optional<DataStatistics::DataStatisticsSave> record =
-        engine::ParseRecord<DataStatistics::DataStatisticsSave>(text, error);
+        engine::ParseRecord<DataStatistics::DataStatisticsSave>(kSaveKey, text, error);
     if (!record) {
         engine::Debug::LogError("InitData exception = " + error);
         return std::nullopt;

@@ -24,7 +24,12 @@ struct IsRecordList : std::false_type {};
 template <class E, class A>
 struct IsRecordList<std::vector<E, A>> : std::true_type {};
 
-// The number as a V, clamped to V's range; booleans convert, every other kind is refused.
+// Numbers that ClampedNumber brought within their fields since the count was last reset (the
+// record readers run on the main thread, one at a time).
+inline int clampedRecordNumbers = 0;
+
+// The number as a V, clamped to V's range (counted in clampedRecordNumbers); booleans convert,
+// every other kind is refused.
 template <class V, class Json>
 V ClampedNumber(const Json& value) {
     constexpr V low = std::numeric_limits<V>::lowest();
@@ -33,15 +38,23 @@ V ClampedNumber(const Json& value) {
     if constexpr (std::is_integral_v<V>) {
         if (value.is_number_unsigned()) {
             const auto u = value.template get<std::uint64_t>();
-            return std::cmp_greater(u, high) ? high : V(u);
+            if (!std::cmp_greater(u, high)) return V(u);
+            ++clampedRecordNumbers;
+            return high;
         }
         if (value.is_number_integer()) {
             const auto i = value.template get<std::int64_t>();
-            return std::cmp_less(i, low) ? low : std::cmp_greater(i, high) ? high : V(i);
+            if (std::in_range<V>(i)) return V(i);
+            ++clampedRecordNumbers;
+            return i < 0 ? low : high;
         }
     }
     const auto d = value.template get<double>();
-    return d <= double(low) ? low : d >= double(high) ? high : V(d);
+    const bool within =
+        d >= double(low) && (std::is_integral_v<V> ? d < double(high) + 1.0 : d <= double(high));
+    if (within) return V(d);
+    ++clampedRecordNumbers;
+    return d < 0 ? low : high;
 }
 
 // The stored value as a V: numbers through ClampedNumber, lists element by element, records
@@ -102,17 +115,23 @@ inline std::string TextForLog(const std::string& text) {
 
 // The record that non-empty text holds; nothing, and the reason in error, for text that is not
 // JSON, nests deeper than kMaxJsonDepth or does not convert to a T. The reason names the text's
-// size, never its content.
+// size, never its content. Numbers beyond their fields read as the nearest value, with a log line
+// naming the key.
 template <class T>
-std::optional<T> ParseRecord(const std::string& text, std::string& error) {
+std::optional<T> ParseRecord(const std::string& key, const std::string& text, std::string& error) {
     const std::string size = std::to_string(text.size()) + " bytes";
     const RecordJson json = ParseJson<RecordJson>(text);
     if (json.is_discarded()) {
         error = size + " that are not JSON within depth " + std::to_string(kMaxJsonDepth);
         return std::nullopt;
     }
+    clampedRecordNumbers = 0;
     try {
-        return RecordValue<T>(json);
+        T record = RecordValue<T>(json);
+        if (clampedRecordNumbers > 0)
+            Debug::LogError("Record '" + key + "' holds " + std::to_string(clampedRecordNumbers) +
+                            " numbers beyond its fields; they read as the nearest values");
+        return record;
     } catch (const std::exception& e) {
         error = size + ", " + e.what();
     } catch (...) {
@@ -127,7 +146,7 @@ template <class T>
 std::optional<T> RecordFromText(const std::string& key, const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::string error;
-    std::optional<T> record = ParseRecord<T>(text, error);
+    std::optional<T> record = ParseRecord<T>(key, text, error);
     if (!record) Debug::LogError("Record '" + key + "' is unreadable (" + error + "); using a fresh one");
     return record;
 }
