@@ -109,6 +109,10 @@ bool StoredAsText(const char* key) {
     return PlayerPrefs::GetString(key, "0") == PlayerPrefs::GetString(key, "1");
 }
 
+std::string TextDescription(const std::string& text) {
+    return text.empty() ? "an empty text" : "the text " + engine::TextForLog(text);
+}
+
 void LogRepair(const char* key, const std::string& stored, const std::string& fallback) {
     engine::Debug::LogError(std::string("Setting '") + key + "' holds " + stored +
                             ", which it cannot be; it is reset to '" + fallback + "'");
@@ -123,8 +127,7 @@ int Read(const IntKey& k, bool& repaired) {
         if (k.valid(value)) return value;
         LogRepair(k.key, std::to_string(value), std::to_string(k.fallback));
     } else {
-        LogRepair(k.key, "the text " + engine::TextForLog(PlayerPrefs::GetString(k.key)),
-                  std::to_string(k.fallback));
+        LogRepair(k.key, TextDescription(PlayerPrefs::GetString(k.key)), std::to_string(k.fallback));
     }
     PlayerPrefs::SetInt(k.key, k.fallback);
     repaired = true;
@@ -136,7 +139,7 @@ std::string Read(const TextKey& k, bool& repaired) {
     if (StoredAsText(k.key)) {
         std::string value = PlayerPrefs::GetString(k.key);
         if (k.valid(value)) return value;
-        LogRepair(k.key, "the text " + engine::TextForLog(value), k.fallback);
+        LogRepair(k.key, TextDescription(value), k.fallback);
     } else {
         LogRepair(k.key, "the number " + std::to_string(PlayerPrefs::GetInt(k.key)), k.fallback);
     }

@@ -48,15 +48,18 @@ std::vector<ScoreData> ByScore(std::vector<ScoreData> list) {
     return list;
 }
 
+// A list stored by an older version can be long: its first records, then their count.
 void LogList(const std::string& name, const std::vector<ScoreData>& list) {
+    constexpr size_t kLogged = ScoreStats::TODAY_WINS_KEPT + 1;
     engine::Debug::Log("===== " + name + " ");
-    for (const ScoreData& data : list) engine::Debug::Log(data.ToString());
+    for (size_t i = 0; i < std::min(list.size(), kLogged); ++i) engine::Debug::Log(list[i].ToString());
+    if (list.size() > kLogged) engine::Debug::Log("and " + std::to_string(list.size() - kLogged) + " more");
     engine::Debug::Log("===== " + name + " end");
 }
 }  // namespace
 
 std::string ScoreData::ToString() const {
-    return "ScoreData date = " + date + ", score = " + std::to_string(score);
+    return "ScoreData date = " + engine::TextForLog(date) + ", score = " + std::to_string(score);
 }
 
 void ScoreData::CheckRange(RecordCheck& check) {

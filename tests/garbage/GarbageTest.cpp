@@ -317,6 +317,7 @@ class GarbageTest : public ::testing::TestWithParam<Group> {
             Play(h, win);
             if (HasFatalFailure()) return;
             EXPECT_EQ(BrokenTableRules(), std::vector<std::string>{});
+            for (const std::string& line : h.log()) EXPECT_LT(line.size(), 4096u) << line.substr(0, 80);
             const bool logged = h.LogContains("'" + key.name + "'");
             if (key.readInPlay && !(key.emptyIsValid && written == "text ")) {
                 EXPECT_TRUE(Stored(key.name) != written || logged) << "the key keeps its garbage, unlogged";
