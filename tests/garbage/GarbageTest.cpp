@@ -13,6 +13,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "GameHarness.h"
@@ -100,7 +101,7 @@ const std::vector<Group>& Groups() {
         {"SavedGameTexts",
          {{"SaveHistory_GameType", Kind::text},
           {"SaveHistory_DateTime", Kind::text},
-          {"MoveHistory", Kind::text, false, true}}},
+          {"MoveHistory", Kind::text, false}}},
         {"SavedGameTopPiles", Piles("SaveHistory_", {"CardDeck", "CardDraw", "CardSite_0", "CardSite_1",
                                                      "CardSite_2", "CardSite_3"})},
         {"SavedGameColumns", Columns("SaveHistory_")},
@@ -274,14 +275,22 @@ std::set<std::string> KeysIn(const std::string& dir) {
 }
 
 // A data directory after a first start: games dealt, played a little, won and saved.
+// A fresh temporary directory, removed with its owner.
+struct TempDir {
+    explicit TempDir(const std::string& prefix) : path(testing_support::MakeTempDir(prefix)) {}
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string path;
+};
+
 const std::string& TemplateDir() {
-    struct Template {
-        std::string dir = testing_support::MakeTempDir("solitaire-garbage-template");
-        ~Template() { fs::remove_all(dir); }
-    };
-    static Template made;
+    static const TempDir made("solitaire-garbage-template");
     static std::once_flag once;
-    const std::string& dir = made.dir;
+    const std::string& dir = made.path;
     std::call_once(once, [&dir] {
         GameHarness h(Game(dir));
         Play(h, true);
@@ -303,7 +312,8 @@ class GarbageTest : public ::testing::TestWithParam<Group> {
 
   private:
     void RunCase(const Key& key, const Garbage& garbage, bool win) {
-        const std::string dir = testing_support::MakeTempDir("solitaire-garbage");
+        const TempDir copy("solitaire-garbage");
+        const std::string& dir = copy.path;
         fs::copy(TemplateDir(), dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         std::string written;
         {
@@ -324,7 +334,6 @@ class GarbageTest : public ::testing::TestWithParam<Group> {
             }
             h.Quit();
         }
-        fs::remove_all(dir);
     }
 };
 
