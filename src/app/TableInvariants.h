@@ -6,8 +6,6 @@ class GameControl;
 
 // The table's invariants, checked after a frame; returns one text per broken rule.
 // - the 52 cards are distinct;
-// - no card is in two piles;
-// - when nothing is in motion every card is in exactly one pile;
-// - in a column, face-down cards lie below face-up ones;
+// - the piles keep the table's rules (TableRules), every card in a pile when nothing is in motion;
 // - the score is never negative.
 std::vector<std::string> CheckTableInvariants(const GameControl& game, bool nothingMoving);

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "data/GameSaveData.h"
+#include "data/RecordCheck.h"
+#include "data/Saturating.h"
 #include "engine/Debug.h"
 #include "engine/Records.h"
 
@@ -14,17 +16,19 @@ bool IsDayOfList(int day) {
     return day >= 1 && day <= DataDaily::DAYS_IN_LIST;
 }
 
-// The stored month list, or nothing when the text is empty or not 31 integers (logged).
+// The stored month list, or nothing when the text is empty or not 31 integers (logged); a
+// negative score reads as 0 (logged and stored so).
 std::optional<std::vector<int>> ReadMonth(const std::string& key, const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    engine::RecordJson json = engine::RecordJson::parse(text, nullptr, false);
-    bool valid = json.is_array() && json.size() == DataDaily::DAYS_IN_LIST &&
-                 std::all_of(json.begin(), json.end(), [](const auto& v) { return v.is_number_integer(); });
-    if (!valid) {
+    std::optional<std::vector<int>> scores = engine::RecordFromText<std::vector<int>>(key, text);
+    if (!scores) return std::nullopt;
+    if (scores->size() != size_t(DataDaily::DAYS_IN_LIST)) {
         engine::Debug::LogError("Record '" + key + "' is not a list of 31 scores; starting the month afresh");
         return std::nullopt;
     }
-    return json.get<std::vector<int>>();
+    RecordCheck check;
+    for (int& score : *scores) check.NotNegative("score", score);
+    if (check.Report(key)) GameSaveData::Instance()->Save(key, *scores);
+    return scores;
 }
 }  // namespace
 
@@ -33,7 +37,9 @@ void DataDaily::Awake() {
     showingMonth = 0;
     std::optional<int> stored = GameSaveData::Instance()->Load<int>(kCrownKey);
     allTimeCrown = stored.value_or(0);
-    if (!stored) SaveAllTimeCrown();
+    RecordCheck check;
+    check.NotNegative(kCrownKey, allTimeCrown);
+    if (!stored || check.Report(kCrownKey)) SaveAllTimeCrown();
 }
 
 std::string DataDaily::GetKeyName(int year, int month) {
@@ -95,7 +101,7 @@ void DataDaily::SetTodayScore(int year, int month, int day, int score) {
 }
 
 void DataDaily::IncreaseAndSaveAllTimeCrown() {
-    ++allTimeCrown;
+    SaturatingIncrement(allTimeCrown);
     SaveAllTimeCrown();
 }
 

@@ -3,11 +3,18 @@
 #include <algorithm>
 
 #include "data/GameSaveData.h"
+#include "data/Saturating.h"
 #include "engine/Messenger.h"
 #include "services/Utils.h"
 
 namespace {
 constexpr int kPeriodSeconds = 86400;
+}
+
+void DataMagicWand::MagicWandSaver::CheckRange(RecordCheck& check) {
+    check.NotNegative("count", count);
+    check.NotNegative("fetchTimesToday", fetchTimesToday);
+    check.NotNegative("lastFetchTime", lastFetchTime);
 }
 
 void DataMagicWand::Init() {
@@ -30,7 +37,7 @@ int DataMagicWand::GetTimes() const {
 }
 
 void DataMagicWand::UpdateCount(int num) {
-    dataSave.count = std::max(0, dataSave.count + num);
+    dataSave.count = std::max(0, SaturatingAdd(dataSave.count, num));
     Save();
     engine::Messenger::Broadcast<int>(MAGIC_WAND_COUNT_UPDATED, num);
 }
@@ -42,7 +49,7 @@ void DataMagicWand::UpdateFetchTime() {
 
 void DataMagicWand::Fetch(int num) {
     Check();
-    ++dataSave.fetchTimesToday;
+    SaturatingIncrement(dataSave.fetchTimesToday);
     UpdateFetchTime();
     UpdateCount(num);
 }

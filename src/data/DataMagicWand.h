@@ -1,4 +1,5 @@
 #pragma once
+#include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/Records.h"
 
@@ -10,6 +11,8 @@ class DataMagicWand : public Singleton<DataMagicWand> {
         int count = 5;
         int fetchTimesToday = 0;
         int lastFetchTime = 0;  // Unix seconds; 0 = never
+        // Not negative.
+        void CheckRange(RecordCheck& check);
         RECORD_MEMBERS(MagicWandSaver, count, fetchTimesToday, lastFetchTime)
     };
 

@@ -1,9 +1,13 @@
 #include "data/DataStatistics.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "data/GameSaveData.h"
+#include "data/Saturating.h"
 #include "data/TotalStats.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -15,16 +19,19 @@ namespace {
 constexpr const char* kSaveKey = "DataStatistics";
 constexpr int kDay = 86400;
 
-// The stored record, or nothing when there is none or it cannot be read (logged).
+// The stored record within its ranges, or nothing when there is none or it cannot be read (logged).
 std::optional<DataStatistics::DataStatisticsSave> ReadRecord() {
-    std::string text = GameSaveData::Instance()->Load(kSaveKey);
+    const std::string text = GameSaveData::Instance()->Load(kSaveKey);
     if (text.empty()) return std::nullopt;
-    try {
-        return engine::RecordJson::parse(text).get<DataStatistics::DataStatisticsSave>();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("InitData exception = ") + e.what());
+    std::string error;
+    std::optional<DataStatistics::DataStatisticsSave> record =
+        engine::ParseRecord<DataStatistics::DataStatisticsSave>(kSaveKey, text, error);
+    if (!record) {
+        engine::Debug::LogError("InitData exception = " + error);
         return std::nullopt;
     }
+    CheckRecord(kSaveKey, *record);
+    return record;
 }
 }  // namespace
 
@@ -33,6 +40,28 @@ DataStatistics::DataStatisticsSave DataStatistics::DataStatisticsSave::New(int n
     data.firstLoginTime = now;
     data.version = VERSION;
     return data;
+}
+
+void DataStatistics::DataStatisticsSave::CheckRange(RecordCheck& check) {
+    for (auto [name, value] : {std::pair{"playtimes", &playtimes},
+                               {"firstTimestamp", &firstTimestamp},
+                               {"winTimes", &winTimes},
+                               {"lastPlayTimestamp", &lastPlayTimestamp},
+                               {"lastSignTimestamp", &lastSignTimestamp},
+                               {"lastLoginTimestamp", &lastLoginTimestamp},
+                               {"winOneDay", &winOneDay},
+                               {"win6TimesStreak", &win6TimesStreak},
+                               {"signStreak", &signStreak},
+                               {"signAndWinStreak", &signAndWinStreak},
+                               {"signAndWinTimestamp", &signAndWinTimestamp},
+                               {"giftProgress", &giftProgress},
+                               {"winTimesForGift", &winTimesForGift},
+                               {"fetchMagicWandTimesToday", &fetchMagicWandTimesToday},
+                               {"doubbleMagicWandTimesToday", &doubbleMagicWandTimesToday},
+                               {"firstLoginTime", &firstLoginTime}})
+        check.NotNegative(name, *value);
+    check.Clamp("lastPlayRoundId", lastPlayRoundId, -1, INT_MAX);
+    check.Clamp("difficultyPoint", difficultyPoint, 0, DP_MAX);
 }
 
 void DataStatistics::DifficultyOptions::Read(
@@ -101,12 +130,12 @@ void DataStatistics::Save() {
 }
 
 void DataStatistics::StartGame() {
-    ++dataSave.playtimes;
+    SaturatingIncrement(dataSave.playtimes);
     Save();
 }
 
 void DataStatistics::AddWinTimesForGift() {
-    ++dataSave.winTimesForGift;
+    SaturatingIncrement(dataSave.winTimesForGift);
     Save();
 }
 
@@ -116,7 +145,7 @@ void DataStatistics::SetGiftProgress(int progress) {
 }
 
 void DataStatistics::AddMagicWandViaVideoTimes(bool fromGift) {
-    ++(fromGift ? dataSave.doubbleMagicWandTimesToday : dataSave.fetchMagicWandTimesToday);
+    SaturatingIncrement(fromGift ? dataSave.doubbleMagicWandTimesToday : dataSave.fetchMagicWandTimesToday);
     Save();
 }
 
@@ -130,7 +159,7 @@ void DataStatistics::SetLastRoundId(int id) {
 }
 
 std::string DataStatistics::GetCurrentLevelId() const {
-    return std::to_string(dataSave.winTimes + 1);
+    return std::to_string(std::int64_t(dataSave.winTimes) + 1);
 }
 
 void DataStatistics::UpdateDifficultyPoint(int p) {
@@ -139,7 +168,7 @@ void DataStatistics::UpdateDifficultyPoint(int p) {
 
 bool DataStatistics::ShiftDifficultyPoint(int p) {
     if (dataSave.playtimes <= DP_PROTECT) return false;
-    dataSave.difficultyPoint = std::min(DP_MAX, std::max(0, dataSave.difficultyPoint + p));
+    dataSave.difficultyPoint = std::clamp(SaturatingAdd(dataSave.difficultyPoint, p), 0, DP_MAX);
     return true;
 }
 
@@ -170,7 +199,8 @@ void DataStatistics::SetSignStreak() {
     if (d.lastSignTimestamp == 0) d.lastSignTimestamp = todayTimestamp;
     int gap = todayTimestamp - d.lastSignTimestamp;
     if (gap == kDay) {
-        if (++d.signStreak == 3) d.recordSignStreak = true;
+        SaturatingIncrement(d.signStreak);
+        if (d.signStreak == 3) d.recordSignStreak = true;
     } else if (gap > kDay) {
         d.signStreak = 1;
         d.signAndWinStreak = 0;
@@ -195,7 +225,8 @@ void DataStatistics::SetDailyWin() {
     if (d.signAndWinTimestamp == 0) {
         d.signAndWinStreak = 1;
     } else if (gap == kDay) {
-        if (++d.signAndWinStreak == 3) d.recordSignAndWinStreak = true;
+        SaturatingIncrement(d.signAndWinStreak);
+        if (d.signAndWinStreak == 3) d.recordSignAndWinStreak = true;
     } else if (gap > kDay) {
         d.signAndWinStreak = 1;
     }
@@ -204,11 +235,12 @@ void DataStatistics::SetDailyWin() {
 
 void DataStatistics::SetNormalWin() {
     DataStatisticsSave& d = dataSave;
-    ++d.winTimes;
+    SaturatingIncrement(d.winTimes);
     ShiftDifficultyPoint(DP_DOWN);
     if (todayTimestamp == d.lastPlayTimestamp) {
-        if (++d.winOneDay == 6) {
-            ++d.win6TimesStreak;
+        SaturatingIncrement(d.winOneDay);
+        if (d.winOneDay == 6) {
+            SaturatingIncrement(d.win6TimesStreak);
             if (d.win6TimesStreak == 3) d.recordWin6TimesStreak3 = true;
             if (d.win6TimesStreak == 5) d.recordWin6TimesStreak5 = true;
         }

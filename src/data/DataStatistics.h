@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/Records.h"
 
@@ -12,6 +13,7 @@
 class DataStatistics : public Singleton<DataStatistics> {
   public:
     static constexpr int VERSION = 3;
+    static constexpr int DP_MAX = 200;
 
     struct DataStatisticsSave {
         bool isRated = false;
@@ -41,6 +43,8 @@ class DataStatistics : public Singleton<DataStatistics> {
 
         // A first start's record at the given Unix time.
         static DataStatisticsSave New(int now);
+        // Counts, days and times not negative; points within 0 and DP_MAX; a deal id or -1.
+        void CheckRange(RecordCheck& check);
 
         RECORD_MEMBERS(DataStatisticsSave, isRated, playtimes, firstTimestamp, winTimes, lastPlayTimestamp,
                        lastSignTimestamp, lastLoginTimestamp, winOneDay, win6TimesStreak, signStreak,
@@ -62,7 +66,6 @@ class DataStatistics : public Singleton<DataStatistics> {
 
     int DP_UP = 20;
     int DP_DOWN = -60;
-    int DP_MAX = 200;
     int DP_PROTECT = 3;
     DataStatisticsSave dataSave;
     int todayTimestamp = 0;  // fixed when the store loads

@@ -1,7 +1,11 @@
 #include "data/FirebaseUserData.h"
 
+#include <cfloat>
+#include <utility>
+
 #include "data/DataStatistics.h"
 #include "data/GameSaveData.h"
+#include "data/Saturating.h"
 #include "services/FirebaseEvent.h"
 #include "services/Utils.h"
 
@@ -9,6 +13,21 @@ using VantorGame::Utils;
 
 namespace {
 constexpr int kDay = 86400;
+}
+
+void FirebaseUserData::FirebaseSave::CheckRange(RecordCheck& check) {
+    for (auto [name, value] : {std::pair{"dataTimestamp", &dataTimestamp},
+                               {"startTimesFirstDay", &startTimesFirstDay},
+                               {"durationFirstDay", &durationFirstDay},
+                               {"useWandFirstDay", &useWandFirstDay},
+                               {"winTimesFirstDay", &winTimesFirstDay},
+                               {"dailyGameFirstDay", &dailyGameFirstDay},
+                               {"adTimes", &adTimes},
+                               {"playOneDay", &playOneDay},
+                               {"durationOneDay", &durationOneDay}})
+        check.NotNegative(name, *value);
+    check.Clamp("adValue3", adValue3, 0.0f, FLT_MAX);
+    check.Clamp("adValue4", adValue4, 0.0f, FLT_MAX);
 }
 
 void FirebaseUserData::Load() {
@@ -47,12 +66,14 @@ void FirebaseUserData::ResetData() {
 }
 
 void FirebaseUserData::UpdateWand() {
-    if (++dataUserSave.useWandFirstDay == 1) SendFirstDay(USE_WAND_FIRST_DAY);
+    SaturatingIncrement(dataUserSave.useWandFirstDay);
+    if (dataUserSave.useWandFirstDay == 1) SendFirstDay(USE_WAND_FIRST_DAY);
     Save();
 }
 
 void FirebaseUserData::UpdateWinTimes() {
-    switch (++dataUserSave.winTimesFirstDay) {
+    SaturatingIncrement(dataUserSave.winTimesFirstDay);
+    switch (dataUserSave.winTimesFirstDay) {
         case 1:
             SendFirstDay(WIN_1_FIRST_DAY);
             break;
@@ -69,7 +90,8 @@ void FirebaseUserData::UpdateWinTimes() {
 }
 
 void FirebaseUserData::UpdateDailyGameTimes() {
-    if (++dataUserSave.dailyGameFirstDay == 1) SendFirstDay(DAILY_GAME_FIRST_DAY);
+    SaturatingIncrement(dataUserSave.dailyGameFirstDay);
+    if (dataUserSave.dailyGameFirstDay == 1) SendFirstDay(DAILY_GAME_FIRST_DAY);
     Save();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/Records.h"
 
@@ -19,6 +20,8 @@ class FirebaseUserData : public Singleton<FirebaseUserData> {
         int adTimes = 0;
         int playOneDay = 0;
         int durationOneDay = 0;
+        // Counts, times and ad values not negative.
+        void CheckRange(RecordCheck& check);
         RECORD_MEMBERS(FirebaseSave, dataTimestamp, startTimesFirstDay, durationFirstDay, useWandFirstDay,
                        winTimesFirstDay, dailyGameFirstDay, isNewUser, adValue3, adValue4, adTimes,
                        playOneDay, durationOneDay)

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Records.h"
@@ -19,9 +20,13 @@ public:
     void Save(const std::string& name, const T& data) {
         Save(name, engine::RecordToText(data));
     }
-    // Nothing for an absent or empty key, and for text that is not a T (logged).
+    // Nothing for an absent or empty key, and for text that is not a T (logged). A record with
+    // values out of range is brought within them, logged and stored so repaired.
     template <class T>
-    std::optional<T> Load(const std::string& name) const {
-        return engine::RecordFromText<T>(name, Load(name));
+    std::optional<T> Load(const std::string& name) {
+        std::optional<T> record = engine::RecordFromText<T>(name, Load(name));
+        if constexpr (RangeChecked<T> || RangeCheckedList<T>)
+            if (record && CheckRecord(name, *record)) Save(name, *record);
+        return record;
     }
 };

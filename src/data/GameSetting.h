@@ -4,8 +4,12 @@
 #include "data/Singleton.h"
 
 // The player's preferences and the prompts' small flags, each stored under its field's name.
+// Every value read is checked against what its field can hold; a stored value of the wrong kind or
+// range is replaced by the field's default, which is stored, with a log line.
 class GameSetting : public Singleton<GameSetting> {
 public:
+    static constexpr int STYLE_COUNT = 2;  // card-face styles
+
     int hint = 1;
     int sound = 1;
     int cardMode = 1;

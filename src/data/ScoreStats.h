@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/Records.h"
 
@@ -15,17 +16,23 @@ struct ScoreData {
 
     // "ScoreData date = 2024-5-7, score = 800", for logs.
     std::string ToString() const;
+    // Score, moves and time not negative.
+    void CheckRange(RecordCheck& check);
 
     RECORD_MEMBERS(ScoreData, score, moves, time, date)
 };
 
 // Today's wins and a seven-day window of daily top scores. The window lives on while every day
 // before today in it has a win; otherwise it starts again on today when the store loads.
+// The screens read only today's wins from the list (the best, a row per win, the shortest time),
+// so a win written keeps just those: today's TODAY_WINS_KEPT best and its fastest.
 class ScoreStats : public Singleton<ScoreStats> {
   public:
     static constexpr int WINDOW_DAYS = 7;
+    static constexpr size_t TODAY_WINS_KEPT = 10;
 
-    std::vector<ScoreData> scoreDataList;  // every win since the window began, newest first
+    std::vector<ScoreData> scoreDataList;  // today's wins, newest first; a list stored by an older
+                                           // version may hold older ones until the next win
     std::vector<ScoreData> day7Status;     // one record per date of the window, oldest first
 
     void Awake() override { InitData(); }
@@ -47,6 +54,8 @@ class ScoreStats : public Singleton<ScoreStats> {
   private:
     // Whether the stored window still runs: it holds today and a win on every day before it.
     bool WindowHolds() const;
+    // Drops from scoreDataList what the screens do not read.
+    void TrimScoreDataList();
     void SaveScoreDataList();
     void SaveDay7Status();
     void LogLists() const;

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/Saturating.h"
 #include "services/Utils.h"
 
 using VantorGame::Utils;
+
+void Stats::StatsData::CheckRange(RecordCheck& check) {
+    check.NotNegative("score", score);
+    check.NotNegative("moves", moves);
+    check.NotNegative("timeElapse", timeElapse);
+}
 
 void Stats::Awake() {
     Reset();
@@ -26,17 +33,17 @@ void Stats::StartCounting() {
 }
 
 void Stats::Pause() {
-    if (startTime != 0 && !pause) timeElapse += RunningStretch();
+    if (startTime != 0 && !pause) timeElapse = SaturatingAdd(timeElapse, RunningStretch());
     pause = true;
 }
 
 void Stats::AddMoves() {
     if (pause) StartCounting();
-    ++moves;
+    SaturatingIncrement(moves);
 }
 
 int Stats::Move2Site() {
-    score += 10;
+    score = SaturatingAdd(score, 10);
     return 10;
 }
 
@@ -46,22 +53,22 @@ int Stats::MoveOutSite() {
 }
 
 int Stats::FlipCard() {
-    score += 5;
+    score = SaturatingAdd(score, 5);
     return 5;
 }
 
 int Stats::DrawCard() {
-    score += 5;
+    score = SaturatingAdd(score, 5);
     return 5;
 }
 
 void Stats::MinusScore(int s) {
-    score = std::max(0, score - s);
+    score = std::max(0, SaturatingSub(score, s));
 }
 
 void Stats::SetWin() {
-    if (timeElapse == 0 || moves == 0) return;
-    score += (300 / timeElapse) * 80 + (52 / moves) * 300;
+    if (timeElapse <= 0 || moves <= 0) return;
+    score = SaturatingAdd(score, (300 / timeElapse) * 80 + (52 / moves) * 300);
 }
 
 const std::string& Stats::time() {
@@ -70,7 +77,7 @@ const std::string& Stats::time() {
 }
 
 void Stats::UpdateTime() {
-    lastFormatTime = FormatClock(timeElapse + RunningStretch());
+    lastFormatTime = FormatClock(SaturatingAdd(timeElapse, RunningStretch()));
 }
 
 std::int32_t Stats::RunningStretch() const {
@@ -83,6 +90,7 @@ std::string Stats::ToJsonString() const {
 
 void Stats::FromJsonString(const std::string& text) {
     StatsData data = engine::RecordFromText<StatsData>(saveDataName, text).value_or(StatsData{});
+    CheckRecord(saveDataName, data);
     score = data.score;
     moves = data.moves;
     timeElapse = data.timeElapse;

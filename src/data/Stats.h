@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/Records.h"
 
@@ -14,6 +15,8 @@ class Stats : public Singleton<Stats> {
         std::int32_t score = 0;
         std::int32_t moves = 0;
         std::int32_t timeElapse = 0;
+        // Not negative.
+        void CheckRange(RecordCheck& check);
         RECORD_MEMBERS(StatsData, score, moves, timeElapse)
     };
 
@@ -47,7 +50,8 @@ class Stats : public Singleton<Stats> {
     const std::string& time();
 
     std::string ToJsonString() const;
-    // Restores score, moves and time; an unreadable text restores a fresh game's figures.
+    // Restores score, moves and time; an unreadable text restores a fresh game's figures, and
+    // a negative figure reads as 0 (logged).
     void FromJsonString(const std::string& text);
 
   private:

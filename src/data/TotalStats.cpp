@@ -6,6 +6,7 @@
 
 #include "data/DataStatistics.h"
 #include "data/GameSaveData.h"
+#include "data/Saturating.h"
 #include "engine/Debug.h"
 #include "services/Utils.h"
 
@@ -45,6 +46,16 @@ std::string TotalStats::Stats::BestTime() const {
     return bestTime == 0 ? "--:--" : VantorGame::Utils::FormatTime(bestTime);
 }
 
+void TotalStats::Stats::CheckRange(RecordCheck& check) {
+    check.NotNegative("gamePlayed", gamePlayed);
+    check.NotNegative("gameWon", gameWon);
+    check.NotNegative("winningStreak", winningStreak);
+    check.NotNegative("bestMoves", bestMoves);
+    check.NotNegative("bestScore", bestScore);
+    check.NotNegative("bestTime", bestTime);
+    check.NotNegative("cumulativeScore", cumulativeScore);
+}
+
 void TotalStats::Awake() {
     for (int mode : {kDraw1, kDraw3}) {
         auto stored = GameSaveData::Instance()->Load<Stats>(ModeKey(mode));
@@ -72,9 +83,9 @@ TotalStats::Stats TotalStats::GetTotalStats() const {
     const Stats& a = draw1ModelStats;
     const Stats& b = draw3ModelStats;
     Stats total;
-    total.gamePlayed = a.gamePlayed + b.gamePlayed;
-    total.gameWon = a.gameWon + b.gameWon;
-    total.cumulativeScore = a.cumulativeScore + b.cumulativeScore;
+    total.gamePlayed = SaturatingAdd(a.gamePlayed, b.gamePlayed);
+    total.gameWon = SaturatingAdd(a.gameWon, b.gameWon);
+    total.cumulativeScore = SaturatingAdd(a.cumulativeScore, b.cumulativeScore);
     total.winningStreak = std::max(a.winningStreak, b.winningStreak);
     total.bestScore = std::max(a.bestScore, b.bestScore);
     total.bestMoves = SmallerRecord(a.bestMoves, b.bestMoves);
@@ -106,18 +117,18 @@ void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int t
                        ", moves = " + std::to_string(moves) + ", time = " + std::to_string(time));
     Stats& s = ModeStats(mode);
     auto* career = DataStatistics::Instance();
-    ++s.gamePlayed;
+    SaturatingIncrement(s.gamePlayed);
     career->StartGame();
     if (result) {
-        ++s.gameWon;
+        SaturatingIncrement(s.gameWon);
         career->AddWinTimesForGift();
     }
-    s.winningStreak = result ? (s.lastGameResult ? s.winningStreak : 0) + 1 : 0;
+    s.winningStreak = result ? SaturatingAdd(s.lastGameResult ? s.winningStreak : 0, 1) : 0;
     s.lastGameResult = result;
     s.bestMoves = FewerRecord(s.bestMoves, moves);
     s.bestTime = FewerRecord(s.bestTime, time);
     if (s.bestScore == 0 || score > s.bestScore) s.bestScore = score;
-    s.cumulativeScore += score;
+    s.cumulativeScore = SaturatingAdd(s.cumulativeScore, score);
     Store(mode);
 }
 

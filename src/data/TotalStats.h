@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/Records.h"
 
@@ -22,6 +23,8 @@ class TotalStats : public Singleton<TotalStats> {
         std::string WinPercentage() const;
         // "mm:ss", or "--:--" without a record.
         std::string BestTime() const;
+        // Counts, records and scores not negative.
+        void CheckRange(RecordCheck& check);
 
         RECORD_MEMBERS(Stats, gamePlayed, gameWon, winningStreak, lastGameResult, bestMoves, bestScore,
                        bestTime, cumulativeScore)

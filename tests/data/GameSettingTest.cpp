@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "GameHarness.h"
 #include "data/GameSetting.h"
 #include "data/SoundManager.h"
@@ -64,4 +67,80 @@ TEST(GameSetting, FirstDailyNoticeCheckRecordsTodayAndIsNotDue) {
     EXPECT_TRUE(s->IsDailyNoticeDue());
     s->MarkDailyNoticeShown();
     EXPECT_FALSE(s->IsDailyNoticeDue());
+}
+
+TEST(GameSetting, AStoredValueTheFieldCannotHoldIsResetToItsDefaultAndStored) {
+    struct IntCase {
+        const char* key;
+        int stored;
+        int GameSetting::*field;
+        int read;
+    };
+    const IntCase ints[] = {
+        {"cardMode", -1, &GameSetting::cardMode, 1},
+        {"cardMode", INT_MIN, &GameSetting::cardMode, 1},
+        {"cardMode", 2, &GameSetting::cardMode, 1},
+        {"cardMode", 3, &GameSetting::cardMode, 3},
+        {"orientation", 99, &GameSetting::orientation, 2},
+        {"orientation", -1, &GameSetting::orientation, 2},
+        {"orientation", 3, &GameSetting::orientation, 2},
+        {"orientation", 1, &GameSetting::orientation, 1},
+        {"style", 2, &GameSetting::style, 0},
+        {"style", 1, &GameSetting::style, 1},
+        {"hint", 7, &GameSetting::hint, 1},
+        {"leftHanded", -1, &GameSetting::leftHanded, 0},
+        {"rateNotice", 3, &GameSetting::rateNotice, 1},
+        {"rateNotice", 7, &GameSetting::rateNotice, 7},
+        {"inviteNotice", 5, &GameSetting::inviteNotice, 1},
+    };
+    for (const IntCase& c : ints) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        GameHarness h;
+        engine::PlayerPrefs::SetInt(c.key, c.stored);
+        h.Reboot();
+        EXPECT_EQ(GameSetting::Instance()->*c.field, c.read);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key), c.read);
+        EXPECT_EQ(h.LogContains("Setting '" + std::string(c.key) + "'"), c.read != c.stored);
+    }
+
+    struct TextCase {
+        const char* key;
+        std::string stored;
+        std::string GameSetting::*field;
+        std::string read;
+    };
+    const TextCase texts[] = {
+        {"backdrop", "", &GameSetting::backdrop, "BG01"},
+        {"backdrop", "BG\x01", &GameSetting::backdrop, "BG01"},
+        {"backdrop", std::string(5000, 'x'), &GameSetting::backdrop, "BG01"},
+        {"backdrop", "BG07", &GameSetting::backdrop, "BG07"},
+        {"cardback", "", &GameSetting::cardback, "Card-Back-BG-01"},
+        {"cardback", "Card-Back-BG-05", &GameSetting::cardback, "Card-Back-BG-05"},
+        {"lastDailyNotice", "13/45/2026", &GameSetting::lastDailyNotice, ""},
+        {"lastDailyNotice", "01/02/2026", &GameSetting::lastDailyNotice, "01/02/2026"},
+        {"language", "Klingon", &GameSetting::language, ""},
+        {"language", "German", &GameSetting::language, "German"},
+    };
+    for (const TextCase& c : texts) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored.substr(0, 20));
+        GameHarness h;
+        engine::PlayerPrefs::SetString(c.key, c.stored);
+        h.Reboot();
+        EXPECT_EQ(GameSetting::Instance()->*c.field, c.read);
+        EXPECT_EQ(engine::PlayerPrefs::GetString(c.key), c.read);
+        EXPECT_EQ(h.LogContains("Setting '" + std::string(c.key) + "'"), c.read != c.stored);
+    }
+}
+
+TEST(GameSetting, AValueStoredAsTheOtherKindIsResetToTheDefaultOfItsKind) {
+    GameHarness h;
+    engine::PlayerPrefs::SetString("cardMode", "3");
+    engine::PlayerPrefs::SetInt("language", 3);
+    h.Reboot();
+    EXPECT_EQ(GameSetting::Instance()->cardMode, 1);
+    EXPECT_EQ(GameSetting::Instance()->language, "");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("cardMode", -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("language", "none"), "");
+    EXPECT_TRUE(h.LogContains("Setting 'cardMode' holds the text 3"));
+    EXPECT_TRUE(h.LogContains("Setting 'language' holds the number 3"));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "data/GameSaveData.h"
 #include "data/ScoreStats.h"
 
 using testing_support::GameHarness;
@@ -54,7 +55,7 @@ TEST_F(ScoreStatsTest, TodaysWinsComeHighestFirstAndOnlyTodays) {
     EXPECT_EQ(stats.GetTodayHighScore()->score, 800);
     EXPECT_EQ(Scores(stats.Get7DaysStatus()), (std::vector<int>{300, 800, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Scores(stats.Get7DaysTopScore()), (std::vector<int>{800, 300, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(stats.scoreDataList.size(), 4u);
+    EXPECT_EQ(stats.scoreDataList.size(), 3u) << "yesterday's win is dropped when today's are written";
 }
 
 TEST_F(ScoreStatsTest, ADayWithoutAWinStartsANewWindowOnTheNextStart) {
@@ -68,4 +69,25 @@ TEST_F(ScoreStatsTest, ADayWithoutAWinStartsANewWindowOnTheNextStart) {
     EXPECT_EQ(thirdDay.Get7DaysStatus().front().date, "2026-1-3");
     EXPECT_EQ(Scores(thirdDay.Get7DaysStatus()), std::vector<int>(7, 0));
     EXPECT_TRUE(thirdDay.scoreDataList.empty());
+}
+
+TEST_F(ScoreStatsTest, AWinKeepsOfTheListOnlyTodaysBestWinsAndItsFastest) {
+    std::vector<ScoreData> stored{{900, 80, 300, "2026-1-1"}, {50, 70, 20, "2026-1-1"}};
+    for (int i = 0; i < 500; ++i) stored.push_back({100 + i, 90, 200, "2025-12-31"});
+    std::vector<ScoreData> window;
+    for (int day = 1; day <= 7; ++day) window.push_back({0, 0, 0, "2026-1-" + std::to_string(day)});
+    GameSaveData::Instance()->Save("day7Status", window);
+    GameSaveData::Instance()->Save("scoreDataList", stored);
+    h.Reboot();
+    ScoreStats& stats = *ScoreStats::Instance();
+    EXPECT_EQ(stats.scoreDataList.size(), 502u) << "a list stored by an older version reads whole";
+    EXPECT_EQ(Scores(stats.GetTodayTopScore()), (std::vector<int>{900, 50}));
+
+    for (int score = 100; score <= 1000; score += 100) stats.SetTodayScore(score, 90, 200);
+    EXPECT_EQ(Scores(stats.GetTodayTopScore()),
+              (std::vector<int>{1000, 900, 900, 800, 700, 600, 500, 400, 300, 200, 50}))
+        << "the ten best and the fastest";
+    EXPECT_EQ(stats.scoreDataList.size(), ScoreStats::TODAY_WINS_KEPT + 1);
+    EXPECT_EQ(GameSaveData::Instance()->Load<std::vector<ScoreData>>("scoreDataList")->size(),
+              ScoreStats::TODAY_WINS_KEPT + 1);
 }

@@ -46,7 +46,7 @@ TEST_F(StatsTest, ClockText) {
         const char* text;
     };
     for (Case c : {Case{0, "00:00"}, Case{42, "00:42"}, Case{3599, "59:59"}, Case{3600, "01:00:00"},
-                   Case{3725, "01:02:05"}, Case{-65, "-01:-05"}}) {
+                   Case{3725, "01:02:05"}, Case{-65, "00:00"}}) {
         EXPECT_EQ(Restored(0, 1, c.seconds).time(), c.text) << c.seconds;
     }
 }
