@@ -85,7 +85,9 @@ std::int32_t Stats::RunningStretch() const {
 }
 
 std::string Stats::ToJsonString() const {
-    return engine::RecordToText(StatsData{score, moves, timeElapse});
+    // A running clock is stored with its stretch so far, so a game saved mid-move keeps its time.
+    const std::int32_t time = startTime != 0 && !pause ? SaturatingAdd(timeElapse, RunningStretch()) : timeElapse;
+    return engine::RecordToText(StatsData{score, moves, time});
 }
 
 void Stats::FromJsonString(const std::string& text) {

@@ -66,7 +66,7 @@ void GameControl::SetEmptyHistory() {
 bool GameControl::LoadGame() {
     auto read = [](const std::string& key) {
         std::string value = PlayerPrefs::GetString(key);
-        engine::Debug::Log("kelvry: LoadGame " + key + " = " + value);
+        engine::Debug::Log("kelvry: LoadGame " + key + " = " + engine::TextForLog(value));
         return value;
     };
     const std::string statsText = read(Stats::saveDataName);

@@ -109,6 +109,16 @@ TEST_F(StatsTest, SavedGameResumesPausedAtItsTimeAfterARestart) {
     EXPECT_EQ(resumed.time(), "00:52");
 }
 
+TEST_F(StatsTest, FiguresSavedWhileTheClockRunsHoldTheRunningStretch) {
+    stats.AddMoves();
+    h.clock().Advance(42);
+    EXPECT_EQ(stats.ToJsonString(), R"({"score":0,"moves":1,"timeElapse":42})");
+    EXPECT_FALSE(stats.pause) << "saving does not stop the clock";
+    h.clock().Advance(8);
+    stats.Pause();
+    EXPECT_EQ(stats.ToJsonString(), R"({"score":0,"moves":1,"timeElapse":50})");
+}
+
 TEST_F(StatsTest, UnreadableSavedFiguresRestoreAFreshGame) {
     Restored(120, 9, 70);
     stats.FromJsonString("{\"score\":");

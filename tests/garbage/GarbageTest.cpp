@@ -101,6 +101,7 @@ const std::vector<Group>& Groups() {
         {"SavedGameTexts",
          {{"SaveHistory_GameType", Kind::text},
           {"SaveHistory_DateTime", Kind::text},
+          {"SaveHistory_MoveList", Kind::list, true, true},
           {"MoveHistory", Kind::text, false}}},
         {"SavedGameTopPiles", Piles("SaveHistory_", {"CardDeck", "CardDraw", "CardSite_0", "CardSite_1",
                                                      "CardSite_2", "CardSite_3"})},
