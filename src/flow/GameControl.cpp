@@ -250,7 +250,8 @@ void GameControl::ChangeBackdrop() {
 
 engine::Routine GameControl::ChangeBackdropInDataPath(std::string name) {
     engine::Debug::Log("ChangeBackdropInDataPath fullPathName = " + name);
-    co_await VantorGame::Utils::SetTexture(engine::WeakRef<engine::RawImage>(uiBackgroud), "file:///" + name);
+    engine::Routine load = VantorGame::Utils::SetTexture(engine::WeakRef<engine::RawImage>(uiBackgroud), "file:///" + name);
+    co_await load;
 }
 
 void GameControl::ChangeCardFront() {

@@ -62,14 +62,16 @@ float Utils::GetScreenHeightSide() { return float(std::max(engine::Screen::width
 float Utils::GetScreenWidthSide() { return float(std::min(engine::Screen::width(), engine::Screen::height())); }
 
 engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) {
-    co_await engine::Wait::Seconds(seconds);
+    auto wait = engine::Wait::Seconds(seconds);
+    co_await wait;
     if (callback) callback();
 }
 
 engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl) {
     if (textureLocalUrl.find("file:///") == std::string::npos) textureLocalUrl = "file:///" + textureLocalUrl;
     auto request = engine::WebRequest::Get(textureLocalUrl);
-    co_await engine::Wait::Until([request] { return request->isDone(); });
+    auto done = engine::Wait::Until([request] { return request->isDone(); });
+    co_await done;
     engine::Debug::Log(request->error());
     if (!request->error().empty()) co_return;
     std::string path = textureLocalUrl.substr(textureLocalUrl.find("file:///") + 7);
