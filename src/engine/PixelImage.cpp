@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "engine/Debug.h"
+#include "engine/PixelImageDecoders.h"
 
 namespace engine {
 
@@ -29,6 +32,17 @@ std::optional<PixelImage> PixelImage::LoadPng(const std::string& filePath) {
         out.pixels[i] = std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
     }
     return out;
+}
+
+std::optional<PixelImage> PixelImage::Decode(std::string_view bytes, int maxSide, std::string& error,
+                                             const std::atomic<bool>* cancel) {
+    static constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+    static constexpr std::string_view kJpegSignature("\xff\xd8\xff", 3);
+    maxSide = std::max(1, maxSide);
+    if (bytes.starts_with(kPngSignature)) return detail::DecodePng(bytes, maxSide, error, cancel);
+    if (bytes.starts_with(kJpegSignature)) return detail::DecodeJpeg(bytes, maxSide, error, cancel);
+    error = "not a PNG or JPEG picture";
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -207,13 +207,14 @@ bool Resources::LoadText(const std::string& path, std::string& out) {
     return false;
 }
 
-TexturePtr Resources::LoadTextureFile(const std::string& filePath) {
-    TexturePtr texture = Engine::Get().platform().renderer().LoadTexture(filePath);
+TexturePtr Resources::TextureFromPixels(const PixelImage& image, const std::string& name) {
+    TexturePtr texture =
+        Engine::Get().platform().renderer().CreateTexture(image.width, image.height, image.pixels);
     if (!texture) {
-        Report(LogLevel::Warning, "Resources: missing texture file '" + filePath + "'");
+        Debug::LogError("Resources: cannot make a texture of '" + name + "'");
         return nullptr;
     }
-    texture->name = fs::path(filePath).stem().string();
+    texture->name = name;
     return texture;
 }
 

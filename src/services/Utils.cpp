@@ -3,13 +3,14 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 
 #include "engine/Debug.h"
 #include "engine/Localization.h"
+#include "engine/PixelImageLoad.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/WebRequest.h"
 #include "engine/ui/RawImage.h"
 
 namespace VantorGame {
@@ -68,14 +69,18 @@ engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) 
 }
 
 engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl) {
-    if (textureLocalUrl.find("file:///") == std::string::npos) textureLocalUrl = "file:///" + textureLocalUrl;
-    auto request = engine::WebRequest::Get(textureLocalUrl);
-    auto done = engine::Wait::Until([request] { return request->isDone(); });
+    const size_t scheme = textureLocalUrl.find("file://");
+    const std::string path =
+        scheme == std::string::npos ? textureLocalUrl : textureLocalUrl.substr(scheme + 7);
+    std::shared_ptr<engine::PixelImageLoad> load = engine::PixelImageLoad::Start(path);
+    auto done = engine::Wait::Until([load] { return load->isDone(); });
     co_await done;
-    engine::Debug::Log(request->error());
-    if (!request->error().empty()) co_return;
-    std::string path = textureLocalUrl.substr(textureLocalUrl.find("file:///") + 7);
-    engine::TexturePtr texture = engine::Resources::LoadTextureFile(path);
+    if (!load->image()) {
+        engine::Debug::LogError("Utils: the picture is left unchanged: " + load->error());
+        co_return;
+    }
+    engine::TexturePtr texture =
+        engine::Resources::TextureFromPixels(*load->image(), std::filesystem::path(path).stem().string());
     if (engine::RawImage* target = image.get(); target && texture) target->texture = texture;
 }
 
