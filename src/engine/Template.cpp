@@ -113,6 +113,8 @@ public:
         const bool filled = Fill(t->root, *root, t->root.name, error);
         chain_.pop_back();
         if (!filled) {
+            // Out of its parent at once: until the frame ends its siblings should not count it.
+            root->SetParent(nullptr, false);
             GameObject::Destroy(root);
             return {};
         }
