@@ -96,8 +96,8 @@ const std::unordered_map<std::string, Border>& Borders() {
         return *borders;
     }
     for (const auto& [name, value] : json.items()) {
-        bool valid =
-            value.is_array() && value.size() == 4 && std::all_of(value.begin(), value.end(), IsFloatNumber<nlohmann::ordered_json>);
+        bool valid = value.is_array() && value.size() == 4 &&
+                     std::all_of(value.begin(), value.end(), IsFloatNumber<nlohmann::ordered_json>);
         if (!valid) {
             Debug::LogWarning("Resources: slice border of '" + Excerpt(name) +
                               "' is not [left, bottom, right, top]");

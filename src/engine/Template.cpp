@@ -122,36 +122,37 @@ public:
     }
 
 private:
-  // False, with error set, when a component cannot take the properties the file gives it.
-  bool Fill(const TemplateNode& node, GameObject& object, const std::string& objectPath, std::string& error) {
-      node.placement.ApplyTo(object.transform());
-      const ComponentRegistry& registry = ComponentRegistry::Get();
-      for (const TemplateComponent& c : node.components) {
-          Behaviour* component = registry.Add(c.type, object);
-          if (!component) {
-              Report(Quoted(chain_.back()) + ": '" + objectPath + "' has unknown component type '" + c.type +
-                     "'; built without it");
-              continue;
-          }
-          try {
-              component->Configure(TemplateProperties(c.properties));
-          } catch (const std::exception& e) {
-              error = Quoted(chain_.back()) + ": '" + objectPath +
-                      "' has properties of the wrong kind for '" + c.type + "' (" + e.what() + ")";
-              return false;
-          }
-      }
-      for (const TemplateNode& child : node.children) {
-          if (!child.nestedTemplate.empty()) {
-              Nest(child, object, ChildPath(objectPath, child));
-              continue;
-          }
-          GameObject* go = GameObject::Create(child.name, &object);
-          if (!Fill(child, *go, ChildPath(objectPath, child), error)) return false;
-          go->SetActive(child.active.value_or(true));
-      }
-      return true;
-  }
+    // False, with error set, when a component cannot take the properties the file gives it.
+    bool Fill(const TemplateNode& node, GameObject& object, const std::string& objectPath,
+              std::string& error) {
+        node.placement.ApplyTo(object.transform());
+        const ComponentRegistry& registry = ComponentRegistry::Get();
+        for (const TemplateComponent& c : node.components) {
+            Behaviour* component = registry.Add(c.type, object);
+            if (!component) {
+                Report(Quoted(chain_.back()) + ": '" + objectPath + "' has unknown component type '" +
+                       c.type + "'; built without it");
+                continue;
+            }
+            try {
+                component->Configure(TemplateProperties(c.properties));
+            } catch (const std::exception& e) {
+                error = Quoted(chain_.back()) + ": '" + objectPath +
+                        "' has properties of the wrong kind for '" + c.type + "' (" + e.what() + ")";
+                return false;
+            }
+        }
+        for (const TemplateNode& child : node.children) {
+            if (!child.nestedTemplate.empty()) {
+                Nest(child, object, ChildPath(objectPath, child));
+                continue;
+            }
+            GameObject* go = GameObject::Create(child.name, &object);
+            if (!Fill(child, *go, ChildPath(objectPath, child), error)) return false;
+            go->SetActive(child.active.value_or(true));
+        }
+        return true;
+    }
 
     void Nest(const TemplateNode& ref, GameObject& parent, const std::string& objectPath) {
         std::string error;

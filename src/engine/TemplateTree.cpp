@@ -22,7 +22,8 @@ constexpr std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "size", "posit
 constexpr size_t kMaxErrorBytes = 300;
 
 bool IsNumbers(const Json& v, size_t minCount, size_t maxCount) {
-    return v.is_array() && v.size() >= minCount && v.size() <= maxCount && std::all_of(v.begin(), v.end(), IsFloatNumber<Json>);
+    return v.is_array() && v.size() >= minCount && v.size() <= maxCount &&
+           std::all_of(v.begin(), v.end(), IsFloatNumber<Json>);
 }
 
 template <size_t N>

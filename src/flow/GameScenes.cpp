@@ -18,6 +18,9 @@
 
 namespace {
 
+// The templates the game cannot run without: the scenes, the cards and piles, and every screen
+// the controllers bind when the main scene starts and use unchecked. Any other (the hint, the top
+// bar, the magic wand, the daily notice, the rating tip, the effects) is left out when damaged.
 constexpr const char* kRequiredTemplates[] = {
     "Prefabs/LoadingScene",
     "Prefabs/MainScene",
@@ -49,7 +52,8 @@ constexpr const char* kRequiredTemplates[] = {
 void BuildScene(std::initializer_list<const char*> templates) {
     for (const char* path : templates) {
         if (engine::Templates::Instantiate(path)) continue;
-        engine::Debug::LogError(std::string("The scene cannot be built without '") + path + "'; the game ends");
+        engine::Debug::LogError(std::string("The scene cannot be built without '") + path +
+                                "'; the game ends");
         engine::Application::Quit();
         return;
     }
