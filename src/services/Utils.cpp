@@ -1,5 +1,6 @@
 #include "services/Utils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -72,7 +73,12 @@ engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::
     const size_t scheme = textureLocalUrl.find("file://");
     const std::string path =
         scheme == std::string::npos ? textureLocalUrl : textureLocalUrl.substr(scheme + 7);
-    std::shared_ptr<engine::PixelImageLoad> load = engine::PixelImageLoad::Start(path);
+    // Never drawn larger than the screen's longer side: more pixels would only cost memory.
+    const int screenSide = int(GetScreenHeightSide());
+    const int maxSide = screenSide > 0 ? std::min(screenSide, engine::PixelImageLoad::kMaxSide)
+                                       : engine::PixelImageLoad::kMaxSide;
+    std::shared_ptr<engine::PixelImageLoad> load =
+        engine::PixelImageLoad::Start(path, engine::PixelImageLoad::kMaxFileBytes, maxSide);
     auto done = engine::Wait::Until([load] { return load->isDone(); });
     co_await done;
     if (!load->image()) {

@@ -90,12 +90,12 @@ TEST_F(PlayerBackdrop, ShowsWhatTheSettingMayNameAndRefusesTheRest) {
              return (folder / "photo.jpg").string();
          },
          Shows::Named, "photo", 40, 30},
-        {"a huge picture, scaled down",
+        {"a huge picture, scaled down to the screen's longer side",
          [](const fs::path& folder, const fs::path&) {
              WritePng(folder / "huge.png", 12000, 12000);
              return std::string("huge.png");
          },
-         Shows::Named, "huge", 4096, 4096},
+         Shows::Named, "huge", 1280, 1280},
         {"a way out of BG",
          [](const fs::path&, const fs::path& outside) {
              WritePng(outside, 8, 8);
@@ -174,7 +174,7 @@ TEST_F(PlayerBackdrop, APlayersPictureShowsAgainAtTheNextStartAfterAQuitWhileDec
     h.Reboot();
     Launch();
     EXPECT_EQ(Shown().name, "mine");
-    EXPECT_EQ(std::pair(Shown().width, Shown().height), std::pair(4096, 2048));
+    EXPECT_EQ(std::pair(Shown().width, Shown().height), std::pair(1280, 640));
     EXPECT_EQ(GameSetting::Instance()->backdrop, "mine.png");
 }
 
