@@ -31,7 +31,6 @@ class PixelImageLoad {
     // Once done: the pixels, or none when error() says why.
     const std::optional<PixelImage>& image() const { return image_; }
     const std::string& error() const { return error_; }
-    const std::string& filePath() const { return filePath_; }
 
   private:
     explicit PixelImageLoad(std::string filePath) : filePath_(std::move(filePath)) {}
