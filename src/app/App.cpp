@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppPaths.h"
 #include "app/Bot.h"
@@ -11,7 +13,6 @@
 #include "app/RotateKey.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
-#include "engine/Template.h"
 #include "flow/GameScenes.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -70,6 +71,20 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
 
+    {
+        // Before any window opens: every template is checked, and the game cannot start without some.
+        platform::HeadlessPlatform checking({720, 1280});
+        if (const std::vector<std::string> faults = CheckRequiredTemplates(checking, assets);
+            !faults.empty()) {
+            for (const std::string& fault : faults) std::fprintf(stderr, "solitaire: %s\n", fault.c_str());
+            std::fprintf(stderr,
+                         "solitaire: the game's files in %s are damaged; reinstall it or give intact ones "
+                         "with --assets DIR\n",
+                         assets.c_str());
+            return kExitDamagedAssets;
+        }
+    }
+
     std::unique_ptr<engine::Platform> platform = MakePlatform(options, assets);
     if (!platform) {
         std::fprintf(stderr, "solitaire: cannot open a window (see the log); --headless runs without one\n");
@@ -84,8 +99,6 @@ int RunApp(const AppOptions& options) {
     engine::Engine engine(*platform, engineOptions);
     engine.Service<RotateKey>();
     RegisterGameScenes(engine.scenes());
-    // Every template is checked before anything is built, so a missing piece shows at start-up.
-    for (const std::string& error : engine::Templates::ValidateAll()) engine::Debug::LogError(error);
     engine.scenes().LoadScene("LoadingScene");
     if (options.bot) {
         Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform), {options.games, options.draw});

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/PixelImageLoad.h"
 #include "engine/Resources.h"
 
 namespace fs = std::filesystem;
@@ -79,4 +80,40 @@ void DataBackdrop::RefreshBGData() {
         dataPathBackdrop.push_back(file.string());
         engine::Debug::Log(file.string());
     }
+}
+
+std::string DataBackdrop::GetDefaultBackdrop() const {
+    return resourcesBackdrop.empty() ? std::string() : resourcesBackdrop.front();
+}
+
+std::string DataBackdrop::DataPathFile(const std::string& name, std::string& why) {
+    const fs::path folder(GetBGDataPath());
+    const std::string prefix = folder.string() + "/";
+    const std::string bare = name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+    if (bare.empty() || bare == "." || bare == ".." ||
+        bare.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        why = "not a file name of the backdrop folder";
+        return {};
+    }
+    std::error_code ec;
+    const fs::path canonicalFolder = fs::canonical(folder, ec);
+    const fs::path file = ec ? fs::path() : fs::canonical(folder / bare, ec);
+    if (ec) {
+        why = "no such file in the backdrop folder";
+        return {};
+    }
+    if (file.parent_path() != canonicalFolder) {
+        why = "a link that leads out of the backdrop folder";
+        return {};
+    }
+    if (!fs::is_regular_file(file, ec)) {
+        why = "not a file";
+        return {};
+    }
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > engine::PixelImageLoad::kMaxFileBytes) {
+        why = "larger than " + std::to_string(engine::PixelImageLoad::kMaxFileBytes >> 20) + " MB";
+        return {};
+    }
+    return file.string();
 }

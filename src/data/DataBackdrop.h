@@ -27,4 +27,12 @@ class DataBackdrop : public Singleton<DataBackdrop> {
     void CreateBGDataPath() const;
     // Lists the backdrop folder again into dataPathBackdrop, sorted by path.
     void RefreshBGData();
+    // The backdrop shown when the stored one cannot be: the first built-in one ("BG01").
+    std::string GetDefaultBackdrop() const;
+    // The file that a backdrop setting which is not built in names, as its canonical path. Only
+    // a file directly inside the backdrop folder may be named, by its bare name or by its full
+    // path there (as dataPathBackdrop lists it), also after following links, and no larger than
+    // a picture may be (engine::PixelImageLoad::kMaxFileBytes). Empty, with the reason in why,
+    // for anything else.
+    static std::string DataPathFile(const std::string& name, std::string& why);
 };

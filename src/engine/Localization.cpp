@@ -6,6 +6,7 @@
 #include "engine/Csv.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Excerpt.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -42,7 +43,8 @@ struct LocalizationTable : EngineService {
                      .try_emplace(row[0], std::make_move_iterator(row.begin() + 1),
                                   std::make_move_iterator(row.end()))
                      .second)
-                Debug::LogWarning("Localization: key '" + row[0] + "' appears twice; the first is kept");
+                Debug::LogWarning("Localization: key '" + Excerpt(row[0]) +
+                                  "' appears twice; the first is kept");
         }
     }
 };

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -15,6 +14,9 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Excerpt.h"
+#include "engine/Json.h"
+#include "engine/JsonNumber.h"
 
 namespace engine {
 
@@ -88,16 +90,17 @@ const std::unordered_map<std::string, Border>& Borders() {
     const fs::path file = fs::path(Resources::root()) / "UI" / "slices.json";
     std::string text;
     if (!ReadFile(file, text)) return *borders;
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::ordered_json json = ParseJson<nlohmann::ordered_json>(text);
     if (!json.is_object()) {
         Debug::LogError("Resources: '" + file.string() + "' is not a JSON object; sprites are not sliced");
         return *borders;
     }
     for (const auto& [name, value] : json.items()) {
         bool valid = value.is_array() && value.size() == 4 &&
-                     std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
+                     std::all_of(value.begin(), value.end(), IsFloatNumber<nlohmann::ordered_json>);
         if (!valid) {
-            Debug::LogWarning("Resources: slice border of '" + name + "' is not [left, bottom, right, top]");
+            Debug::LogWarning("Resources: slice border of '" + Excerpt(name) +
+                              "' is not [left, bottom, right, top]");
             continue;
         }
         borders->emplace(name, Border{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
@@ -207,13 +210,14 @@ bool Resources::LoadText(const std::string& path, std::string& out) {
     return false;
 }
 
-TexturePtr Resources::LoadTextureFile(const std::string& filePath) {
-    TexturePtr texture = Engine::Get().platform().renderer().LoadTexture(filePath);
+TexturePtr Resources::TextureFromPixels(const PixelImage& image, const std::string& name) {
+    TexturePtr texture =
+        Engine::Get().platform().renderer().CreateTexture(image.width, image.height, image.pixels);
     if (!texture) {
-        Report(LogLevel::Warning, "Resources: missing texture file '" + filePath + "'");
+        Debug::LogError("Resources: cannot make a texture of '" + name + "'");
         return nullptr;
     }
-    texture->name = fs::path(filePath).stem().string();
+    texture->name = name;
     return texture;
 }
 

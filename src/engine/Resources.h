@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/PixelImage.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -35,8 +36,9 @@ public:
     static std::vector<TexturePtr> LoadAllTextures(const std::string& folder);
     // Text of a .txt, .json, .csv or extension-less file; false when missing.
     static bool LoadText(const std::string& path, std::string& out);
-    // A picture file outside the packaged resources (a player's own backdrop).
-    static TexturePtr LoadTextureFile(const std::string& filePath);
+    // A texture of pixels decoded elsewhere (a player's own picture, PixelImageLoad); nullptr
+    // (logged) when the backend cannot make it.
+    static TexturePtr TextureFromPixels(const PixelImage& image, const std::string& name);
     // The file system root of the packaged resources.
     static std::string root();
 };

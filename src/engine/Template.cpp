@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Excerpt.h"
 #include "engine/Resources.h"
 #include "engine/TemplateProperties.h"
 #include "engine/TemplateTree.h"
@@ -29,19 +31,24 @@ struct LoadedTemplate {
     std::vector<std::string> nested;  // the templates it nests, in order
 };
 
-// What one engine has parsed, and which failures it has already logged.
+// What one engine has parsed and checked, and which failures it has already logged.
 struct TemplateStore : EngineService {
-    std::unordered_map<std::string, LoadedTemplate> loaded;  // by resource path
+    std::unordered_map<std::string, LoadedTemplate> loaded;               // by resource path
+    std::unordered_map<std::string, std::vector<std::string>> validated;  // by resource path
     std::unordered_set<std::string> reported;
     std::vector<std::string> bindErrors;
 };
+
+// A fault names objects, keys and types from the file: a huge one is cut.
+constexpr size_t kMaxFaultBytes = 400;
 
 TemplateStore& Store() {
     return Engine::Get().Service<TemplateStore>();
 }
 
 // Logs an error once per engine; true the first time.
-bool Report(const std::string& line) {
+bool Report(const std::string& fault) {
+    const std::string line = Excerpt(fault, kMaxFaultBytes);
     if (!Store().reported.insert(line).second) return false;
     Debug::LogError(line);
     return true;
@@ -103,21 +110,36 @@ public:
         chain_.push_back(path);
         GameObject* root = GameObject::Create(t->root.name, parent);
         root->SetActive(false);
-        Fill(t->root, *root, t->root.name);
+        const bool filled = Fill(t->root, *root, t->root.name, error);
         chain_.pop_back();
+        if (!filled) {
+            // Out of its parent at once: until the frame ends its siblings should not count it.
+            root->SetParent(nullptr, false);
+            GameObject::Destroy(root);
+            return {};
+        }
         return {root, t->root.active.value_or(true)};
     }
 
 private:
-    void Fill(const TemplateNode& node, GameObject& object, const std::string& objectPath) {
+    // False, with error set, when a component cannot take the properties the file gives it.
+    bool Fill(const TemplateNode& node, GameObject& object, const std::string& objectPath,
+              std::string& error) {
         node.placement.ApplyTo(object.transform());
         const ComponentRegistry& registry = ComponentRegistry::Get();
         for (const TemplateComponent& c : node.components) {
-            if (Behaviour* component = registry.Add(c.type, object)) {
-                component->Configure(TemplateProperties(c.properties));
-            } else {
+            Behaviour* component = registry.Add(c.type, object);
+            if (!component) {
                 Report(Quoted(chain_.back()) + ": '" + objectPath + "' has unknown component type '" +
                        c.type + "'; built without it");
+                continue;
+            }
+            try {
+                component->Configure(TemplateProperties(c.properties));
+            } catch (const std::exception& e) {
+                error = Quoted(chain_.back()) + ": '" + objectPath +
+                        "' has properties of the wrong kind for '" + c.type + "' (" + e.what() + ")";
+                return false;
             }
         }
         for (const TemplateNode& child : node.children) {
@@ -126,9 +148,10 @@ private:
                 continue;
             }
             GameObject* go = GameObject::Create(child.name, &object);
-            Fill(child, *go, ChildPath(objectPath, child));
+            if (!Fill(child, *go, ChildPath(objectPath, child), error)) return false;
             go->SetActive(child.active.value_or(true));
         }
+        return true;
     }
 
     void Nest(const TemplateNode& ref, GameObject& parent, const std::string& objectPath) {
@@ -160,19 +183,11 @@ bool TemplatePaths(std::vector<std::string>& out) {
     return true;
 }
 
-void CheckReferences(const TemplateNode& node, const std::string& objectPath, const std::string& prefix,
-                     std::vector<std::string>& errors) {
-    const ComponentRegistry& registry = ComponentRegistry::Get();
-    for (const TemplateComponent& c : node.components)
-        if (!registry.Has(c.type))
-            errors.push_back(prefix + "'" + objectPath + "' has unknown component type '" + c.type + "'");
-    for (const TemplateNode& child : node.children) {
-        std::string childPath = ChildPath(objectPath, child);
-        if (!child.nestedTemplate.empty() && !Templates::Exists(child.nestedTemplate))
-            errors.push_back(prefix + "'" + childPath + "' nests missing template '" + child.nestedTemplate +
-                             "'");
-        CheckReferences(child, childPath, prefix, errors);
-    }
+// Calls visit(node, objectPath) for the node and every node below it.
+template <class Visit>
+void ForEachNode(const TemplateNode& node, const std::string& objectPath, const Visit& visit) {
+    visit(node, objectPath);
+    for (const TemplateNode& child : node.children) ForEachNode(child, ChildPath(objectPath, child), visit);
 }
 
 // True when current leads back to start through nested templates; chain then holds the way there.
@@ -213,6 +228,36 @@ bool Templates::Exists(const std::string& resourcePath) {
     return fs::is_regular_file(fs::path(Resources::root()) / (resourcePath + ".json"), ec);
 }
 
+std::vector<std::string> Templates::Validate(const std::string& resourcePath) {
+    auto& validated = Store().validated;
+    if (auto it = validated.find(resourcePath); it != validated.end()) return it->second;
+    std::vector<std::string> errors;
+    const std::string prefix = Quoted(resourcePath) + ": ";
+    if (const LoadedTemplate* t = Load(resourcePath); !t) {
+        errors.push_back(Quoted(resourcePath) + (Exists(resourcePath) ? " cannot be read" : " not found"));
+    } else if (!t->errors.empty()) {
+        for (const std::string& e : t->errors) errors.push_back(prefix + e);
+    } else {
+        const ComponentRegistry& registry = ComponentRegistry::Get();
+        ForEachNode(t->root, t->root.name, [&](const TemplateNode& node, const std::string& objectPath) {
+            for (const TemplateComponent& c : node.components)
+                if (!registry.Has(c.type))
+                    errors.push_back(prefix + "'" + objectPath + "' has unknown component type '" + c.type +
+                                     "'");
+        });
+    }
+    if (errors.empty()) {
+        // Built once and never woken, so that every component's reading of its properties is tried.
+        std::string error;
+        if (GameObject* trial = Builder().Build(resourcePath, nullptr, error).root)
+            GameObject::Destroy(trial);
+        else
+            errors.push_back(error);
+    }
+    for (std::string& e : errors) e = Excerpt(e, kMaxFaultBytes);
+    return validated.emplace(resourcePath, std::move(errors)).first->second;
+}
+
 std::vector<std::string> Templates::ValidateAll() {
     std::vector<std::string> errors;
     std::vector<std::string> paths;
@@ -221,21 +266,23 @@ std::vector<std::string> Templates::ValidateAll() {
         return errors;
     }
     for (const std::string& path : paths) {
+        const std::vector<std::string> own = Validate(path);
+        errors.insert(errors.end(), own.begin(), own.end());
         const LoadedTemplate* t = Load(path);
+        if (!t || !t->errors.empty()) continue;
         const std::string prefix = Quoted(path) + ": ";
-        if (!t) {
-            errors.push_back(prefix + "cannot be read");
-            continue;
-        }
-        for (const std::string& e : t->errors) errors.push_back(prefix + e);
-        if (!t->errors.empty()) continue;
-        CheckReferences(t->root, t->root.name, prefix, errors);
+        ForEachNode(t->root, t->root.name, [&](const TemplateNode& node, const std::string& objectPath) {
+            if (!node.nestedTemplate.empty() && !Exists(node.nestedTemplate))
+                errors.push_back(Excerpt(
+                    prefix + "'" + objectPath + "' nests missing template '" + node.nestedTemplate + "'",
+                    kMaxFaultBytes));
+        });
         std::vector<std::string> chain{path};
         std::unordered_set<std::string> seen;
         if (NestsBack(path, path, chain, seen)) {
             std::string way;
             for (const std::string& p : chain) way += (way.empty() ? "" : " -> ") + p;
-            errors.push_back(prefix + "nests itself: " + way);
+            errors.push_back(Excerpt(prefix + "nests itself: " + way, kMaxFaultBytes));
         }
     }
     return errors;
@@ -256,8 +303,9 @@ std::string ReadableTypeName(const std::type_info& type) {
 
 void BindFailed(const GameObject& root, std::string_view childPath, const char* owner,
                 const std::string& what) {
-    const std::string line = Quoted(root.name()) + ": " + (owner ? owner : "a component") + " needs '" +
-                             std::string(childPath) + "'" + what;
+    const std::string line = Excerpt(Quoted(root.name()) + ": " + (owner ? owner : "a component") +
+                                         " needs '" + std::string(childPath) + "'" + what,
+                                     kMaxFaultBytes);
     if (Report(line)) Store().bindErrors.push_back(line);
 }
 

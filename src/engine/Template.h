@@ -31,15 +31,21 @@ class Templates {
 public:
     // Builds the tree inactive, adds and configures its components, then sets the root's active
     // flag from the file, so Awake and OnEnable see configured components. nullptr (logged) when the
-    // template is missing or malformed; an unknown component type or a missing nested template is
-    // logged and left out.
+    // template is missing or malformed or a component cannot take its properties; an unknown
+    // component type, or a nested template that is missing or cannot be built, is logged and left
+    // out.
     static GameObject* Instantiate(const std::string& resourcePath, GameObject* parent = nullptr);
     // The landscape variant (resourcePath + "_L") when landscape and it exists, else resourcePath.
     static GameObject* InstantiateFor(const std::string& resourcePath, bool landscape,
                                       GameObject* parent = nullptr);
     static bool Exists(const std::string& resourcePath);
-    // Checks every template file under Prefabs/: its shape, its component types and its nested
-    // templates. One readable text per fault; empty when all are sound.
+    // Checks one template: that it exists and is readable, its shape, its component types and,
+    // when all that is sound, that a trial build (never woken) succeeds; the templates it nests
+    // are left out of the build when they cannot be built, as in Instantiate. One readable text
+    // per fault, naming the template; empty when it can be instantiated.
+    static std::vector<std::string> Validate(const std::string& resourcePath);
+    // Validate for every template file under Prefabs/, in path order, and for each also the
+    // templates it nests: missing ones and nesting cycles.
     static std::vector<std::string> ValidateAll();
     // Every failed Bind and BindObject of this engine, so start-up can report them at once.
     static const std::vector<std::string>& bindErrors();

@@ -1,15 +1,29 @@
 #include "engine/TemplateProperties.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/JsonNumber.h"
+
 namespace engine {
 
 namespace {
-const nlohmann::ordered_json& Null() {
-    static const nlohmann::ordered_json null;
+using Json = nlohmann::ordered_json;
+
+const Json& Null() {
+    static const Json null;
     return null;
+}
+
+// Numbers out of an int's range read as absent, like values of the wrong type.
+bool IsInt(const Json& v) {
+    if (!v.is_number()) return false;
+    const double d = std::trunc(v.get<double>());
+    return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
 }
 }  // namespace
 
-const nlohmann::ordered_json& TemplateProperties::Raw(const std::string& key) const {
+const Json& TemplateProperties::Raw(const std::string& key) const {
     if (!Has(key)) return Null();
     return object_.at(key);
 }
@@ -21,12 +35,12 @@ std::string TemplateProperties::GetString(const std::string& key, const std::str
 
 float TemplateProperties::GetFloat(const std::string& key, float fallback) const {
     const auto& v = Raw(key);
-    return v.is_number() ? v.get<float>() : fallback;
+    return IsFloatNumber(v) ? v.get<float>() : fallback;
 }
 
 int TemplateProperties::GetInt(const std::string& key, int fallback) const {
     const auto& v = Raw(key);
-    return v.is_number() ? int(v.get<double>()) : fallback;
+    return IsInt(v) ? int(v.get<double>()) : fallback;
 }
 
 bool TemplateProperties::GetBool(const std::string& key, bool fallback) const {
@@ -36,14 +50,14 @@ bool TemplateProperties::GetBool(const std::string& key, bool fallback) const {
 
 Vector2 TemplateProperties::GetVector2(const std::string& key, Vector2 fallback) const {
     const auto& v = Raw(key);
-    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return fallback;
+    if (!v.is_array() || v.size() < 2 || !IsFloatNumber(v[0]) || !IsFloatNumber(v[1])) return fallback;
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
 Vector3 TemplateProperties::GetVector3(const std::string& key, Vector3 fallback) const {
     const auto& v = Raw(key);
-    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return fallback;
-    float z = v.size() > 2 && v[2].is_number() ? v[2].get<float>() : 0;
+    if (!v.is_array() || v.size() < 2 || !IsFloatNumber(v[0]) || !IsFloatNumber(v[1])) return fallback;
+    float z = v.size() > 2 && IsFloatNumber(v[2]) ? v[2].get<float>() : 0;
     return {v[0].get<float>(), v[1].get<float>(), z};
 }
 

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The properties a template gives one component: a JSON object with typed, defaulted reads.
-// Vectors are arrays ([x, y] or [x, y, z]); colours are "#rrggbb" or "#rrggbbaa" texts.
+// The properties a template gives one component: a JSON object with typed, defaulted reads (a
+// value of the wrong type or out of range reads as absent). Vectors are arrays ([x, y] or
+// [x, y, z]); colours are "#rrggbb" or "#rrggbbaa" texts.
 class TemplateProperties {
 public:
     explicit TemplateProperties(const nlohmann::ordered_json& object) : object_(object) {}

@@ -4,6 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Excerpt.h"
+#include "engine/Json.h"
+#include "engine/JsonNumber.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -15,9 +18,12 @@ using Json = nlohmann::ordered_json;
 constexpr std::array kPlacementKeys{"active", "rect", "position", "scale", "rotation"};
 constexpr std::array kRectKeys{"anchorMin", "anchorMax", "pivot", "size", "position"};
 
+// An error line holds names and keys from the file: a huge one is cut.
+constexpr size_t kMaxErrorBytes = 300;
+
 bool IsNumbers(const Json& v, size_t minCount, size_t maxCount) {
     return v.is_array() && v.size() >= minCount && v.size() <= maxCount &&
-           std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); });
+           std::all_of(v.begin(), v.end(), IsFloatNumber<Json>);
 }
 
 template <size_t N>
@@ -80,7 +86,7 @@ public:
 
 private:
     void Error(const std::string& path, const std::string& what) {
-        errors_.push_back("'" + path + "': " + what);
+        errors_.push_back(Excerpt("'" + path + "': " + what, kMaxErrorBytes));
     }
 
     std::optional<Vector2> Vector2At(const Json& object, const char* key, const std::string& path,
@@ -126,7 +132,7 @@ private:
         p.position = Vector3At(json, "position", path, 0);
         p.scale = Vector3At(json, "scale", path, 1);
         if (json.contains("rotation")) {
-            if (json["rotation"].is_number())
+            if (IsFloatNumber(json["rotation"]))
                 p.rotation = json["rotation"].get<float>();
             else
                 Error(path, "'rotation' must be a number of degrees");
@@ -184,11 +190,10 @@ void TemplatePlacement::ApplyTo(Transform& transform) const {
 
 TemplateNode ParseTemplate(const std::string& text, const std::string& defaultName,
                            std::vector<std::string>& errors) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        errors.push_back(std::string("is not valid JSON: ") + e.what());
+    const Json json = ParseJson<Json>(text);
+    if (json.is_discarded()) {
+        errors.push_back("is not valid JSON (malformed, a number out of range, or nested deeper than " +
+                         std::to_string(kMaxJsonDepth) + " levels)");
         return {};
     }
     return Parser(errors).Node(json, "", defaultName, true);

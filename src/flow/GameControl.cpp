@@ -1,10 +1,12 @@
 #include "flow/GameControl.h"
 
+#include "data/DataBackdrop.h"
 #include "data/DataInvite.h"
 #include "data/GameSetting.h"
 #include "data/SoundManager.h"
 #include "data/Stats.h"
 #include "engine/Debug.h"
+#include "engine/Excerpt.h"
 #include "engine/Input.h"
 #include "engine/Localization.h"
 #include "engine/Messenger.h"
@@ -246,20 +248,36 @@ void GameControl::HideHint() {
 }
 
 void GameControl::ChangeBackdrop() {
-    const std::string name = GameSetting::Instance()->backdrop;
     if (!uiBackgroud) return;
-    if (engine::TexturePtr texture = engine::Resources::LoadTexture("Textures/UI/BG/" + name)) {
-        uiBackgroud->texture = texture;
-        const float side = 720 * VantorGame::Utils::GetScreenHeightSide() / VantorGame::Utils::GetScreenWidthSide();
-        uiBackgroud->transform().SetSizeDelta({side, side});
+    const std::string name = GameSetting::Instance()->backdrop;
+    const DataBackdrop& backdrops = *DataBackdrop::Instance();
+    if (backdrops.IsInResource(name)) {
+        if (engine::TexturePtr texture = engine::Resources::LoadTexture("Textures/UI/BG/" + name)) {
+            uiBackgroud->texture = texture;
+            const float side =
+                720 * VantorGame::Utils::GetScreenHeightSide() / VantorGame::Utils::GetScreenWidthSide();
+            uiBackgroud->transform().SetSizeDelta({side, side});
+        }
         return;
     }
-    engine::Scheduler::Start(ChangeBackdropInDataPath(name), kRoutineTag);
+    std::string why;
+    if (const std::string file = DataBackdrop::DataPathFile(name, why); !file.empty()) {
+        engine::Scheduler::Start(ChangeBackdropInDataPath(file), kRoutineTag);
+        return;
+    }
+    const std::string fallback = backdrops.GetDefaultBackdrop();
+    engine::Debug::LogError("GameControl: the backdrop '" + engine::Excerpt(name) + "' is refused (" + why +
+                            "); the default backdrop '" + fallback + "' is shown");
+    if (fallback.empty()) return;
+    GameSetting::Instance()->SetBackdrop(fallback);
+    ChangeBackdrop();
 }
 
 engine::Routine GameControl::ChangeBackdropInDataPath(std::string name) {
     engine::Debug::Log("ChangeBackdropInDataPath fullPathName = " + name);
-    co_await VantorGame::Utils::SetTexture(engine::WeakRef<engine::RawImage>(uiBackgroud), "file:///" + name);
+    engine::Routine load =
+        VantorGame::Utils::SetTexture(engine::WeakRef<engine::RawImage>(uiBackgroud), name);
+    co_await load;
 }
 
 void GameControl::ChangeCardFront() {

@@ -1,15 +1,17 @@
 #include "services/Utils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 
 #include "engine/Debug.h"
 #include "engine/Localization.h"
+#include "engine/PixelImageLoad.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/WebRequest.h"
 #include "engine/ui/RawImage.h"
 
 namespace VantorGame {
@@ -62,18 +64,29 @@ float Utils::GetScreenHeightSide() { return float(std::max(engine::Screen::width
 float Utils::GetScreenWidthSide() { return float(std::min(engine::Screen::width(), engine::Screen::height())); }
 
 engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) {
-    co_await engine::Wait::Seconds(seconds);
+    auto wait = engine::Wait::Seconds(seconds);
+    co_await wait;
     if (callback) callback();
 }
 
 engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl) {
-    if (textureLocalUrl.find("file:///") == std::string::npos) textureLocalUrl = "file:///" + textureLocalUrl;
-    auto request = engine::WebRequest::Get(textureLocalUrl);
-    co_await engine::Wait::Until([request] { return request->isDone(); });
-    engine::Debug::Log(request->error());
-    if (!request->error().empty()) co_return;
-    std::string path = textureLocalUrl.substr(textureLocalUrl.find("file:///") + 7);
-    engine::TexturePtr texture = engine::Resources::LoadTextureFile(path);
+    const size_t scheme = textureLocalUrl.find("file://");
+    const std::string path =
+        scheme == std::string::npos ? textureLocalUrl : textureLocalUrl.substr(scheme + 7);
+    // Never drawn larger than the screen's longer side: more pixels would only cost memory.
+    const int screenSide = int(GetScreenHeightSide());
+    const int maxSide = screenSide > 0 ? std::min(screenSide, engine::PixelImageLoad::kMaxSide)
+                                       : engine::PixelImageLoad::kMaxSide;
+    std::shared_ptr<engine::PixelImageLoad> load =
+        engine::PixelImageLoad::Start(path, engine::PixelImageLoad::kMaxFileBytes, maxSide);
+    auto done = engine::Wait::Until([load] { return load->isDone(); });
+    co_await done;
+    if (!load->image()) {
+        engine::Debug::LogError("Utils: the picture is left unchanged: " + load->error());
+        co_return;
+    }
+    engine::TexturePtr texture =
+        engine::Resources::TextureFromPixels(*load->image(), std::filesystem::path(path).stem().string());
     if (engine::RawImage* target = image.get(); target && texture) target->texture = texture;
 }
 

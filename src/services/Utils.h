@@ -42,6 +42,10 @@ public:
     static float GetScreenHeightSide();
     static float GetScreenWidthSide();
     static engine::Routine DoWaitFor(float seconds, std::function<void()> callback);
+    // Loads a local picture file ("file:///" address or path) off the main thread and shows it
+    // in the image once decoded, scaled down to the screen's longer side when larger
+    // (engine::PixelImageLoad); a file that is no picture, is cut short or is too large leaves
+    // the image unchanged (logged).
     static engine::Routine SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl);
     static void DebugLog(const std::string& info);
 };

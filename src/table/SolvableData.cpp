@@ -4,7 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <unordered_set>
@@ -13,7 +13,10 @@
 #include "data/DataStatistics.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Excerpt.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
+#include "engine/JsonNumber.h"
 #include "services/Utils.h"
 
 namespace {
@@ -66,6 +69,16 @@ float BandKey(int dp, int w, int dpProtect, int& a) {
     return 0;
 }
 
+using Json = nlohmann::ordered_json;
+
+// A whole number an int can hold.
+bool IsId(const Json& v) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(kMax);
+    return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           v.get<std::int64_t>() <= kMax;
+}
+
 std::string FormatBand(float lv) {
     std::ostringstream text;
     text << lv;
@@ -86,7 +99,8 @@ void SolvableData::LoadDailyRounds() {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (IsBlank(line)) continue;
         if (!IsPlayableLine(line)) {
-            engine::Debug::LogError("SolvableData: daily line " + std::to_string(number) + " skipped: " + line);
+            engine::Debug::LogError("SolvableData: daily line " + std::to_string(number) +
+                                    " skipped: " + engine::Excerpt(line));
             continue;
         }
         dailyRoundList.push_back(std::move(line));
@@ -96,17 +110,19 @@ void SolvableData::LoadDailyRounds() {
 void SolvableData::LoadCatalogue() {
     std::string text;
     if (!engine::Resources::LoadText("Levels/levels", text)) return;
-    const nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(text, nullptr, false);
+    const Json catalogue = engine::ParseJson<Json>(text);
     if (!catalogue.is_object()) {
-        engine::Debug::LogError("SolvableData: the catalogue \"Levels/levels\" is not a JSON object");
+        engine::Debug::LogError(
+            "SolvableData: the catalogue \"Levels/levels\" is not a JSON object of at most " +
+            std::to_string(engine::kMaxJsonDepth) + " levels; normal games are shuffled");
         return;
     }
     for (const auto& [key, value] : catalogue.items()) {
-        const bool complete = value.is_object() && value.contains("id") && value["id"].is_number_integer() &&
+        const bool complete = value.is_object() && value.contains("id") && IsId(value["id"]) &&
                               value.contains("data") && value["data"].is_string() && value.contains("lv") &&
-                              value["lv"].is_number();
+                              engine::IsFloatNumber(value["lv"]);
         if (!complete || !IsPlayableLine(value["data"].get<std::string>())) {
-            engine::Debug::LogError("SolvableData: catalogue entry \"" + key + "\" skipped: " + value.dump());
+            engine::Debug::LogError("SolvableData: catalogue entry \"" + engine::Excerpt(key) + "\" skipped");
             continue;
         }
         LevelItem item{value["id"].get<int>(), value["data"].get<std::string>(), value["lv"].get<float>()};

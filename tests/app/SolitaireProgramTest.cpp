@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
 
 #include "app/App.h"
 #include "app/DataDirLock.h"
@@ -127,6 +129,83 @@ TEST_F(SolitaireProgram, ASecondProgramOnOneDataDirectorySaysSoAndExits) {
         EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.db")) << "nothing is opened";
     }
     EXPECT_EQ(Run("--headless --frames 60"), 0) << output();
+}
+
+enum class Damage { Removed, Emptied, WrongKind, HugeNumber, NestedDeep };
+
+// A copy of the packaged assets with one template damaged.
+fs::path DamagedAssets(const fs::path& dir, const std::string& resource, Damage damage) {
+    const fs::path assets = dir / "assets";
+    fs::remove_all(assets);
+    fs::copy(SOLITAIRE_ASSETS, assets, fs::copy_options::recursive);
+    const fs::path file = assets / "Resources" / (resource + ".json");
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    // The first number in a list becomes a text, or one beyond any float.
+    const std::regex firstNumber(R"(\[(\s*)-?[0-9][0-9.]*)");
+    switch (damage) {
+        case Damage::Removed:
+            fs::remove(file);
+            return assets;
+        case Damage::Emptied:
+            std::ofstream(file, std::ios::trunc);
+            return assets;
+        case Damage::WrongKind:
+            std::ofstream(file) << std::regex_replace(text.str(), firstNumber, "[$1\"seven\"",
+                                                      std::regex_constants::format_first_only);
+            return assets;
+        case Damage::HugeNumber:
+            std::ofstream(file) << std::regex_replace(text.str(), firstNumber, "[$11e999",
+                                                      std::regex_constants::format_first_only);
+            return assets;
+        case Damage::NestedDeep:
+            std::ofstream(file) << R"({"name": "Deep", "children": )" << std::string(20000, '[')
+                                << std::string(20000, ']') << "}";
+            return assets;
+    }
+    return assets;
+}
+
+TEST_F(SolitaireProgram, ADamagedTemplateTheGameNeedsStopsItAtOnceAndAnyOtherIsLeftOut) {
+    const struct {
+        const char* resource;
+        Damage damage;
+        bool required;
+    } cases[] = {
+        {"Prefabs/LoadingScene", Damage::WrongKind, true},
+        {"Prefabs/MainScene", Damage::HugeNumber, true},
+        {"Prefabs/MainUI", Damage::Emptied, true},
+        {"Prefabs/CardBase", Damage::WrongKind, true},
+        {"Prefabs/CardAnchor", Damage::Removed, true},
+        {"Prefabs/Screens/AutoComplete", Damage::Removed, true},
+        {"Prefabs/Screens/BottomPortrait", Damage::NestedDeep, true},
+        {"Prefabs/Screens/StatisticsLandscape", Damage::Removed, true},
+        {"Prefabs/Screens/GameWin", Damage::HugeNumber, true},
+        {"Prefabs/Screens/Hint", Damage::NestedDeep, false},
+        {"Prefabs/Screens/Top", Damage::Removed, false},
+        {"Prefabs/Screens/MagicWand", Damage::HugeNumber, false},
+        {"Prefabs/Screens/DailyNotice", Damage::WrongKind, false},
+        {"Prefabs/Screens/RateTipBox", Damage::Emptied, false},
+        {"Prefabs/EfToColor", Damage::Emptied, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.resource) + " damaged in way " + std::to_string(int(c.damage)));
+        fs::remove_all(dir_ / "data");
+        const fs::path assets = DamagedAssets(dir_, c.resource, c.damage);
+        const int status =
+            Run("--headless --bot --games 1 --frames 20000 --seed 1 --assets \"" + assets.string() + "\"");
+        if (c.required) {
+            EXPECT_EQ(status, kExitDamagedAssets) << output();
+            EXPECT_NE(output().find(std::string("solitaire: Template '") + c.resource + "'"),
+                      std::string::npos)
+                << output();
+            EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.db")) << "the game started";
+        } else {
+            EXPECT_EQ(status, 0) << output();
+            EXPECT_NE(output().find(c.resource), std::string::npos) << "the damage is not logged";
+            EXPECT_NE(output().find(R"("games":1)"), std::string::npos) << output();
+        }
+    }
 }
 
 }  // namespace

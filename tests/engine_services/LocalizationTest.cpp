@@ -73,4 +73,13 @@ TEST_F(LocalizationTest, ABrokenOrMissingTableStaysEmptyAndIsLogged) {
     EXPECT_EQ(LogCount("Resources: missing text 'Localization'"), 1);
 }
 
+TEST_F(LocalizationTest, AHugeKeyGivenTwiceIsLoggedShort) {
+    const std::string key(100000, 'k');
+    WriteTable("KEY,English\r\n" + key + ",one\r\n" + key + ",two\r\n");
+    EXPECT_TRUE(Localization::Load());
+    EXPECT_EQ(Localization::Get(key), "one");
+    EXPECT_EQ(LogCount("appears twice"), 1);
+    for (const std::string& line : log) EXPECT_LT(line.size(), 1000u);
+}
+
 }  // namespace

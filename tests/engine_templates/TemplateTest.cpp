@@ -33,6 +33,12 @@ struct Probe : Behaviour {
     }
 };
 
+// Reads its points as numbers, throwing for any other kind as a component's reading may.
+struct Strict : Behaviour {
+    float first = 0;
+    void Configure(const TemplateProperties& p) override { first = p.Raw("points").at(0).get<float>(); }
+};
+
 const char* const kFiles[][2] = {
     {"Dialog", R"({"name": "Dialog", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
         "components": [{"type": "Probe", "label": "root"}, {"type": "CanvasGroup"}],
@@ -52,7 +58,18 @@ const char* const kFiles[][2] = {
     {"Sub/Dangling", R"({"name": "Dangling", "children": [{"template": "Prefabs/Gone"}, {"name": "Kept"}]})"},
     {"LoopA", R"({"name": "LoopA", "children": [{"template": "Prefabs/LoopB"}]})"},
     {"LoopB", R"({"name": "LoopB", "children": [{"template": "Prefabs/LoopA"}]})"},
+    {"WrongKind", R"({"name": "WrongKind", "components": [{"type": "Strict", "points": ["seven"]}]})"},
+    {"HoldsWrongKind",
+     R"({"name": "Holder", "children": [{"template": "Prefabs/WrongKind"}, {"name": "Kept"}]})"},
+    {"Infinite", R"({"name": "Infinite", "position": [1e999, 0]})"},
+    {"Far", R"({"name": "Far", "position": [1e300, 0]})"},
 };
+
+// A template nested far deeper than any reader may follow.
+std::string Deep() {
+    const int depth = 20000;
+    return R"({"name": "Deep", "children": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
 
 class TemplateTest : public ::testing::Test {
 protected:
@@ -64,10 +81,12 @@ protected:
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << text;
         }
+        std::ofstream(std::filesystem::path(assets_) / "Resources/Prefabs/Deep.json") << Deep();
         GameHarness::Options options;
         options.assetsPath = assets_;
         harness_ = std::make_unique<GameHarness>(options);
         ComponentRegistry::Get().RegisterType<Probe>("Probe");
+        ComponentRegistry::Get().RegisterType<Strict>("Strict");
     }
     void TearDown() override {
         harness_.reset();
@@ -136,10 +155,19 @@ TEST_F(TemplateTest, MissingOrMalformedTemplateGivesNullAndOneLogLine) {
     } cases[] = {
         {"Prefabs/Missing", "Template 'Prefabs/Missing' not found"},
         {"Prefabs/Broken", "Template 'Prefabs/Broken' is malformed: is not valid JSON"},
+        {"Prefabs/Infinite", "Template 'Prefabs/Infinite' is malformed: is not valid JSON"},
+        {"Prefabs/Deep", "Template 'Prefabs/Deep' is malformed: is not valid JSON"},
+        {"Prefabs/Far", "Template 'Prefabs/Far' is malformed: 'Far': 'position' must be"},
+        {"Prefabs/WrongKind",
+         "Template 'Prefabs/WrongKind': 'WrongKind' has properties of the wrong kind for 'Strict'"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Templates::Instantiate(c.path), nullptr) << c.path;
-        EXPECT_TRUE(h().LogContains(c.logged)) << c.path;
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Templates::Instantiate(c.path), nullptr);
+        EXPECT_TRUE(h().LogContains(c.logged));
+        const std::vector<std::string> faults = Templates::Validate(c.path);
+        ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+        EXPECT_NE(faults[0].find(std::string(c.path) + "'"), std::string::npos) << faults[0];
     }
     EXPECT_FALSE(Templates::Exists("Prefabs/Missing"));
     EXPECT_TRUE(Templates::Exists("Prefabs/Broken"));
@@ -167,6 +195,12 @@ TEST_F(TemplateTest, MissingAndCyclicNestedTemplatesAreLeftOut) {
     EXPECT_NE(loop->Find("LoopB"), nullptr);
     EXPECT_EQ(loop->Find("LoopB/LoopA"), nullptr);
     EXPECT_TRUE(h().LogContains("nests itself: Prefabs/LoopA -> Prefabs/LoopB -> Prefabs/LoopA"));
+
+    GameObject* holder = Templates::Instantiate("Prefabs/HoldsWrongKind");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->childCount(), 1);
+    EXPECT_NE(holder->Find("Kept"), nullptr);
+    EXPECT_TRUE(Templates::Validate("Prefabs/HoldsWrongKind").empty());
 }
 
 TEST_F(TemplateTest, BindFindsComponentsAndRecordsWhatIsMissing) {
@@ -210,10 +244,14 @@ TEST_F(TemplateTest, LandscapeVariantFallsBackToPortrait) {
 TEST_F(TemplateTest, ValidateAllNamesEveryFault) {
     const std::vector<std::string> expected{
         "Template 'Prefabs/Broken': is not valid JSON",
+        "Template 'Prefabs/Deep': is not valid JSON",
+        "Template 'Prefabs/Far': 'Far': 'position' must be",
+        "Template 'Prefabs/Infinite': is not valid JSON",
         "Template 'Prefabs/LoopA': nests itself: Prefabs/LoopA -> Prefabs/LoopB -> Prefabs/LoopA",
         "Template 'Prefabs/LoopB': nests itself: Prefabs/LoopB -> Prefabs/LoopA -> Prefabs/LoopB",
         "Template 'Prefabs/Odd': 'Odd' has unknown component type 'Nope'",
         "Template 'Prefabs/Sub/Dangling': 'Dangling/[Prefabs/Gone]' nests missing template 'Prefabs/Gone'",
+        "Template 'Prefabs/WrongKind': 'WrongKind' has properties of the wrong kind for 'Strict'",
     };
     std::vector<std::string> errors = Templates::ValidateAll();
     ASSERT_EQ(errors.size(), expected.size()) << ::testing::PrintToString(errors);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/TemplateProperties.h"
 #include "engine/TemplateTree.h"
 
 using namespace engine;
@@ -33,6 +34,19 @@ TEST(TemplateTreeTest, ShapeErrorsNameTheObject) {
         ASSERT_EQ(errors.size(), 1u) << c.text << "\n" << ::testing::PrintToString(errors);
         EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
     }
+}
+
+TEST(TemplatePropertiesTest, NumbersOutOfTheirTypesRangeReadAsAbsent) {
+    const auto json = nlohmann::ordered_json::parse(
+        R"({"huge": 1e300, "big": 1e10, "third": 3.7, "negative": -2, "far": [1e300, 1], "near": [1, 2]})");
+    const TemplateProperties p(json);
+    EXPECT_EQ(p.GetFloat("huge", 5), 5);
+    EXPECT_EQ(p.GetInt("big", 5), 5);
+    EXPECT_EQ(p.GetInt("third", 5), 3);
+    EXPECT_EQ(p.GetInt("negative", 5), -2);
+    EXPECT_EQ(p.GetVector2("far", {9, 9}), (Vector2{9, 9}));
+    EXPECT_EQ(p.GetVector3("far", {9, 9, 9}), (Vector3{9, 9, 9}));
+    EXPECT_EQ(p.GetVector2("near"), (Vector2{1, 2}));
 }
 
 }  // namespace
