@@ -249,6 +249,9 @@ void GameControl::HideHint() {
 
 void GameControl::ChangeBackdrop() {
     if (!uiBackgroud) return;
+    // A player's picture still being read must not replace the backdrop chosen after it.
+    if (backdropRoutine_) engine::Scheduler::Cancel(backdropRoutine_);
+    backdropRoutine_ = 0;
     const std::string name = GameSetting::Instance()->backdrop;
     const DataBackdrop& backdrops = *DataBackdrop::Instance();
     if (backdrops.IsInResource(name)) {
@@ -262,7 +265,7 @@ void GameControl::ChangeBackdrop() {
     }
     std::string why;
     if (const std::string file = DataBackdrop::DataPathFile(name, why); !file.empty()) {
-        engine::Scheduler::Start(ChangeBackdropInDataPath(file), kRoutineTag);
+        backdropRoutine_ = engine::Scheduler::Start(ChangeBackdropInDataPath(file), kRoutineTag);
         return;
     }
     const std::string fallback = backdrops.GetDefaultBackdrop();

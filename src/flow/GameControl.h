@@ -188,5 +188,6 @@ class GameControl : public engine::Behaviour {
     engine::Vector2 tableSize_;
     engine::RoutineId layoutRoutine_ = 0;
     engine::RoutineId autoPlayRoutine_ = 0;
+    engine::RoutineId backdropRoutine_ = 0;
     std::vector<std::pair<std::string, std::uint64_t>> listeners_;
 };

@@ -178,4 +178,13 @@ TEST_F(PlayerBackdrop, APlayersPictureShowsAgainAtTheNextStartAfterAQuitWhileDec
     EXPECT_EQ(GameSetting::Instance()->backdrop, "mine.png");
 }
 
+TEST_F(PlayerBackdrop, ABuiltInBackdropChosenWhileAPictureIsDecodingStays) {
+    WritePng(Folder() / "mine.png", 6000, 3000);
+    GameSetting::Instance()->SetBackdrop("mine.png");
+    engine::Messenger::Broadcast("backdrop_changed");
+    h.Step();
+    Choose("BG02");
+    EXPECT_EQ(Shown().name, "BG02");
+}
+
 }  // namespace
