@@ -32,8 +32,13 @@ struct BotReport {
 // and back now and then, and checks the table's invariants after every frame.
 class Bot {
 public:
+    // Frames one game may take, deal included, before the bot gives up: a blank window or a
+    // table that never deals ends the run as a violation instead of hanging it.
+    static constexpr std::int64_t kFramesPerGame = 12000;
+
     Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);
-    // Runs frames until the games are played (or maxFrames pass, 0 = no limit).
+    // Runs frames until the games are played, or maxFrames pass (0: until a game overruns
+    // kFramesPerGame, which counts as a violation).
     BotReport Run(std::int64_t maxFrames);
 
 private:
@@ -66,6 +71,7 @@ private:
     int actionsSinceGain_ = 0;
     bool lastTapWasCard_ = false;
     int actions_ = 0;
+    std::int64_t gameStartFrame_ = 0;  // report_.frames when the game in play began
     bool pauseSent_ = false;
     bool settingsApplied_ = false;
     bool winCounted_ = false;
