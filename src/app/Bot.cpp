@@ -28,6 +28,8 @@ namespace {
 constexpr int kSettleFrames = 15;  // a glide takes 0.2 s
 constexpr int kActionsPerPause = 60;
 constexpr int kStuckFrames = 3600;  // a minute
+// About five times the longest game seen, deal and loading screen included.
+constexpr std::int64_t kFramesPerGame = 12000;
 constexpr int kActionsWithoutGain = 300;
 constexpr int kWaste = 5;
 constexpr int kStock = 6;

@@ -32,13 +32,10 @@ struct BotReport {
 // and back now and then, and checks the table's invariants after every frame.
 class Bot {
 public:
-    // Frames one game may take, deal included, before the bot gives up: a blank window or a
-    // table that never deals ends the run as a violation instead of hanging it.
-    static constexpr std::int64_t kFramesPerGame = 12000;
-
     Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);
-    // Runs frames until the games are played, or maxFrames pass (0: until a game overruns
-    // kFramesPerGame, which counts as a violation).
+    // Runs frames until the games are played, or maxFrames pass. Without maxFrames (0) a game that
+    // has not ended within a generous number of frames stops the run as a violation, so a blank
+    // window or a table that never deals cannot hang it.
     BotReport Run(std::int64_t maxFrames);
 
 private:
