@@ -1,5 +1,6 @@
 #include "TablePlan.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>

@@ -44,6 +44,9 @@ done
 [ -s "$dir/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$dir/display")"
 export SDL_AUDIODRIVER=dummy SOLITAIRE_SOFTWARE_RENDER=1
+# Under the sanitizers: the system's libraries behind an SDL window (D-Bus, the X libraries SDL
+# loads and unloads) leak a few allocations at exit; the headless runs check the game's own leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # start RUN: the program on the data directory, its window in $window.
 start() {
