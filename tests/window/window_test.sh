@@ -79,7 +79,7 @@ plan=$("$probe" plan "$data" $size "$dir/expected.txt") || fail "no plan for the
 read -r stock_x stock_y taps from_x from_y to_x to_y <<<"$plan"
 for ((i = 0; i < taps; i++)); do
   press "$stock_x" "$stock_y"
-  sleep 0.6
+  sleep 1
 done
 xdotool mousemove --window "$window" "$from_x" "$from_y" mousedown 1
 for step in 1 2 3 4 5 6 7 8; do
@@ -88,7 +88,7 @@ for step in 1 2 3 4 5 6 7 8; do
 done
 sleep 0.1
 xdotool mouseup 1
-sleep 1
+sleep 1.5
 # Ctrl+Z as a hand types it: the control key held around the Z.
 xdotool windowfocus --sync "$window" keydown ctrl
 sleep 0.2
