@@ -28,6 +28,8 @@ namespace {
 constexpr int kSettleFrames = 15;  // a glide takes 0.2 s
 constexpr int kActionsPerPause = 60;
 constexpr int kStuckFrames = 3600;  // a minute
+// About five times the longest game seen, deal and loading screen included.
+constexpr std::int64_t kFramesPerGame = 12000;
 constexpr int kActionsWithoutGain = 300;
 constexpr int kWaste = 5;
 constexpr int kStock = 6;
@@ -53,6 +55,14 @@ Bot::Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOption
 BotReport Bot::Run(std::int64_t maxFrames) {
     while (report_.games < options_.games && !engine_.quitRequested() &&
            (maxFrames == 0 || report_.frames < maxFrames)) {
+        if (maxFrames == 0 && report_.frames - gameStartFrame_ >= kFramesPerGame) {
+            ++report_.violations;
+            std::fprintf(stderr,
+                         "bot: violation at frame %lld: game %d has not ended within %lld frames; stopping\n",
+                         static_cast<long long>(report_.frames), report_.games + 1,
+                         static_cast<long long>(kFramesPerGame));
+            break;
+        }
         engine_.RunFrame();
         ++report_.frames;
         GameControl* game = GameControl::gameControl;
@@ -240,6 +250,7 @@ void Bot::PressAndRelease(engine::PlatformEvent e, engine::PlatformEvent::Type d
 
 void Bot::EndGame(bool won) {
     ++report_.games;
+    gameStartFrame_ = report_.frames;
     if (won) {
         ++report_.wins;
         winCounted_ = true;

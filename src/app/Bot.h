@@ -33,7 +33,9 @@ struct BotReport {
 class Bot {
 public:
     Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);
-    // Runs frames until the games are played (or maxFrames pass, 0 = no limit).
+    // Runs frames until the games are played, or maxFrames pass. Without maxFrames (0) a game that
+    // has not ended within a generous number of frames stops the run as a violation, so a blank
+    // window or a table that never deals cannot hang it.
     BotReport Run(std::int64_t maxFrames);
 
 private:
@@ -66,6 +68,7 @@ private:
     int actionsSinceGain_ = 0;
     bool lastTapWasCard_ = false;
     int actions_ = 0;
+    std::int64_t gameStartFrame_ = 0;  // report_.frames when the game in play began
     bool pauseSent_ = false;
     bool settingsApplied_ = false;
     bool winCounted_ = false;

@@ -1,4 +1,15 @@
 #pragma once
+// Routines: C++20 coroutines that the engine resumes over frames (see RoutineRunner).
+//
+// What never to await: GCC 12 destroys some temporaries of a full-expression that holds a
+// co_await twice, namely those built as aggregates: the captured copies of a lambda and the
+// members of a braced `T{...}` or `{...}` argument. `co_await Wait::Until([request] {...})` drops
+// `request` twice and frees it under the predicate's feet. So a statement with a co_await holds no
+// lambda and no braces anywhere; name them first, then await:
+//     auto done = [request] { return request->isDone(); };
+//     co_await Wait::Until(done);
+// Calls with ordinary temporaries (a std::string, a WeakRef, a routine) are fine, and so are
+// `co_await Wait::Frame()` and `co_await Wait::Seconds(s)`. The test command checks the sources.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

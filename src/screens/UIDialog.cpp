@@ -226,7 +226,7 @@ engine::Routine UIDialog::ShowChain(int i) {
     for (int k = i; k < int(anims.size()); ++k) {
         engine::ClipAnimation* anim = anims[size_t(k)].get();
         if (!anim) continue;
-        co_await PlayState(anim, ShowState(anim), {});
+        co_await PlayState(anim, ShowState(anim), nullptr);
     }
     chain_ = 0;
     StartAfterShowStep();
@@ -236,7 +236,7 @@ engine::Routine UIDialog::CloseChain(int i, void (UIDialog::*done)()) {
     for (int k = std::min(i, int(anims.size()) - 1); k >= 0; --k) {
         engine::ClipAnimation* anim = anims[size_t(k)].get();
         if (!anim) continue;
-        co_await PlayState(anim, CloseState(anim), {});
+        co_await PlayState(anim, CloseState(anim), nullptr);
     }
     chain_ = 0;
     if (i >= 0) (this->*done)();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "GameHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
@@ -9,6 +12,10 @@ using namespace engine;
 using testing_support::GameHarness;
 
 namespace {
+
+// A value a routine keeps while it waits, as a download keeps its request: the count of its
+// owners shows a copy dropped twice.
+using Token = std::shared_ptr<int>;
 
 struct Host : Behaviour {
     std::vector<std::int64_t> frames;
@@ -27,7 +34,8 @@ struct Host : Behaviour {
         frames.push_back(Time::frameCount());
     }
     Routine UntilFlag() {
-        co_await Wait::Until([this] { return flag; });
+        auto flagSet = [this] { return flag; };
+        co_await Wait::Until(flagSet);
         frames.push_back(Time::frameCount());
     }
     Routine Child() {
@@ -53,6 +61,40 @@ struct Host : Behaviour {
         co_await Wait::FixedUpdate();
         frames.push_back(Time::frameCount());
     }
+
+    // Each kind of wait with a Token held across it, written as the rule of Routine.h says.
+    Routine KeepOverFrame(Token token) {
+        co_await Wait::Frame();
+        ++*token;
+    }
+    Routine KeepOverSeconds(Token token) {
+        co_await Wait::Seconds(0.1);
+        ++*token;
+    }
+    Routine KeepInPredicate(Token token) {
+        auto ready = [token, this] { return flag && *token == 0; };
+        co_await Wait::Until(ready);
+        ++*token;
+    }
+    Routine KeepOverFixedUpdate(Token token) {
+        co_await Wait::FixedUpdate();
+        ++*token;
+    }
+    Routine KeepOverEndOfFrame(Token token) {
+        co_await Wait::EndOfFrame();
+        ++*token;
+    }
+    Routine KeepInChild(Token token) {
+        co_await Fetch(WeakRef<Host>(this), "file:///" + std::string(40, 'x'), token);
+    }
+    Routine Fetch(WeakRef<Host> self, std::string address, Token token) {
+        auto loaded = [self, token] {
+            const Host* alive = self.get();
+            return alive && alive->flag;
+        };
+        co_await Wait::Until(loaded);
+        if (self && address.size() == 48) ++*token;
+    }
 };
 
 struct RoutineTest : ::testing::Test {
@@ -66,6 +108,33 @@ TEST_F(RoutineTest, FrameWaitResumesOncePerFrame) {
     ASSERT_EQ(host->frames.size(), 1u);  // ran at once up to its first wait
     h.Step(3);
     EXPECT_EQ(host->frames, (std::vector<std::int64_t>{f, f + 1, f + 2}));
+}
+
+TEST_F(RoutineTest, ARoutineGivesBackWhatItHeldOverEachKindOfWait) {
+    const struct {
+        const char* what;
+        Routine (Host::*routine)(Token);
+    } kinds[] = {
+        {"a frame", &Host::KeepOverFrame},
+        {"seconds", &Host::KeepOverSeconds},
+        {"a predicate holding a copy", &Host::KeepInPredicate},
+        {"a fixed update", &Host::KeepOverFixedUpdate},
+        {"the end of a frame", &Host::KeepOverEndOfFrame},
+        {"a child routine called with temporaries", &Host::KeepInChild},
+    };
+    Host& target = *host;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        target.flag = false;
+        Token token = std::make_shared<int>(0);
+        target.StartCoroutine((target.*kind.routine)(token));
+        h.Step(3);
+        target.flag = true;
+        EXPECT_TRUE(h.RunUntil([&] { return *token == 1; }, 60));
+        h.Step();
+        EXPECT_EQ(h.engine().routines().count(), 0u);
+        EXPECT_EQ(token.use_count(), 1);
+    }
 }
 
 TEST_F(RoutineTest, SecondsWaitUsesGameTime) {
