@@ -15,23 +15,21 @@ void InputState::Apply(const PlatformEvent& e) {
     using T = PlatformEvent::Type;
     switch (e.type) {
         case T::KeyDown:
-            if (!held_[size_t(e.key)]) down_[size_t(e.key)] = true;
+            if (!held_[size_t(e.key)]) {
+                down_[size_t(e.key)] = true;
+                downMods_[size_t(e.key)] = {e.ctrl, e.shift};
+            }
             held_[size_t(e.key)] = true;
-            ctrl_ = e.ctrl;
-            shift_ = e.shift;
             break;
         case T::KeyUp:
             held_[size_t(e.key)] = false;
             up_[size_t(e.key)] = true;
-            ctrl_ = e.ctrl;
-            shift_ = e.shift;
             break;
         case T::PointerDown: pointerHeld_ = pointerPressed_ = true; pointer_ = e.position; break;
         case T::PointerMove: pointer_ = e.position; break;
         case T::PointerUp: pointerHeld_ = false; pointer_ = e.position; break;
         case T::FocusLost:
             held_.fill(false);
-            ctrl_ = shift_ = false;
             break;
         default: break;
     }
@@ -39,9 +37,8 @@ void InputState::Apply(const PlatformEvent& e) {
 
 bool Input::GetKey(Key k) { return Engine::Get().input().GetKey(k); }
 bool Input::GetKeyDown(Key k) { return Engine::Get().input().GetKeyDown(k); }
+bool Input::GetKeyDown(Key k, KeyMods mods) { return Engine::Get().input().GetKeyDown(k, mods); }
 bool Input::GetKeyUp(Key k) { return Engine::Get().input().GetKeyUp(k); }
-bool Input::ctrl() { return Engine::Get().input().ctrl(); }
-bool Input::shift() { return Engine::Get().input().shift(); }
 bool Input::GetMouseButton() { return Engine::Get().input().pointerHeld(); }
 bool Input::GetMouseButtonDown() { return Engine::Get().input().pointerPressed(); }
 Vector2 Input::pointerPosition() { return Screen::ScreenToWorld(Engine::Get().input().pointerPixels()); }

@@ -14,11 +14,11 @@ void GameShortcuts::Update() {
     UIBottom* bar = game && game->uiControl ? game->uiControl->bottom() : nullptr;
     if (!bar) return;
     if (Input::GetKeyDown(Key::Escape)) game->OnEscapeKeyDown();
-    if (Input::ctrl() && Input::GetKeyDown(Key::Z)) bar->OnUndoBtnClick();
-    if (!Input::ctrl() && Input::GetKeyDown(Key::H)) bar->OnHintBtnClick();
+    if (Input::GetKeyDown(Key::Z, {.ctrl = true})) bar->OnUndoBtnClick();
+    if (Input::GetKeyDown(Key::H, {})) bar->OnHintBtnClick();
     // The game menu's entries: the menu does not open while the game finishes itself.
     if (game->autoPlaying || !bar->uiGameTipBox) return;
-    if (Input::ctrl() && Input::GetKeyDown(Key::R)) bar->uiGameTipBox->OnRestartBtnClick();
+    if (Input::GetKeyDown(Key::R, {.ctrl = true})) bar->uiGameTipBox->OnRestartBtnClick();
     if (Input::GetKeyDown(Key::F2)) {
         // With the win screen open, a new game goes through its own button.
         UIGameWin* win = game->uiControl->uiGameWin;

@@ -29,5 +29,21 @@ TEST_F(Shortcuts, KeysCallTheGameOperations) {
     EXPECT_NE(PileTexts(), drawn);
 }
 
+TEST_F(Shortcuts, ACtrlKeyReleasedInTheFrameOfItsPressStillCounts) {
+    Settle();
+    game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
+    h.Step(30);
+    engine::PlatformEvent e;
+    e.key = engine::Key::Z;
+    e.ctrl = true;
+    e.type = engine::PlatformEvent::Type::KeyDown;
+    h.platform().Push(e);
+    e.ctrl = false;  // the control key let go before the frame read its events
+    e.type = engine::PlatformEvent::Type::KeyUp;
+    h.platform().Push(e);
+    h.Step(30);
+    EXPECT_EQ(MoveHistory::Instance()->Count(), 0) << "Ctrl+Z undoes";
+}
+
 }  // namespace
 }  // namespace flow_testing

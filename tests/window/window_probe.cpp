@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "       window_probe saved DATA_DIR\n"
     "       window_probe close WINDOW\n"
     "       window_probe wait-picture WINDOW REFERENCE_PNG SECONDS LAST_PNG\n"
+    "       window_probe wait-still WINDOW SECONDS\n"
     "       window_probe same-picture A_PNG B_PNG\n";
 
 int Fail(const std::string& error) {
@@ -58,6 +59,21 @@ int WaitPicture(unsigned long window, const std::string& referencePath, double s
                 " in " + std::to_string(share * 100) + "% of its pixels; it showed " + lastPath);
 }
 
+// Polls the window until two looks a moment apart agree: the deal's cards have stopped flying.
+int WaitStill(unsigned long window, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    Picture before, now;
+    std::string error;
+    if (!GrabWindow(window, before, error)) return Fail(error);
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        if (!GrabWindow(window, now, error)) return Fail(error);
+        if (DifferingShare(before, now) < kSameTableShare) return 0;
+        before = std::move(now);
+    }
+    return Fail("the window still changes after " + std::to_string(seconds) + " s");
+}
+
 int SamePicture(const std::string& a, const std::string& b) {
     Picture pa, pb;
     if (!LoadPng(a, pa) || !LoadPng(b, pb)) return Fail("cannot read " + a + " or " + b);
@@ -79,6 +95,7 @@ int main(int argc, char** argv) {
     if (command == "close" && argc == 3) return CloseWindow(std::stoul(argv[2]), error) ? 0 : Fail(error);
     if (command == "wait-picture" && argc == 6)
         return WaitPicture(std::stoul(argv[2]), argv[3], std::stod(argv[4]), argv[5]);
+    if (command == "wait-still" && argc == 4) return WaitStill(std::stoul(argv[2]), std::stod(argv[3]));
     if (command == "same-picture" && argc == 4) return SamePicture(argv[2], argv[3]);
     std::fputs(kUsage, stderr);
     return 2;

@@ -77,6 +77,7 @@ press() {  # press X Y: a press and release a moment apart
 start 1
 plan=$("$probe" plan "$data" $size "$dir/expected.txt") || fail "no plan for the window's deal"
 read -r stock_x stock_y taps from_x from_y to_x to_y <<<"$plan"
+"$probe" wait-still "$window" 30 || fail "the deal does not come to rest"
 for ((i = 0; i < taps; i++)); do
   press "$stock_x" "$stock_y"
   sleep 1
