@@ -79,8 +79,11 @@ TEST_F(SolitaireProgram, AWindowLargerThanTheDisplayIsReducedToFitItKeepingItsSh
         int width, height;
     };
     const Case cases[] = {
-        // 1024 x 768, less room for a title bar.
-        {"a display", "xvfb-run -a -s '-screen 0 1024x768x24'", "4000x3000", 960, 720},
+        // 1024 x 768, less room for a title bar. A real window's system libraries leave
+        // allocations behind that a leak check would report.
+        {"a display",
+         "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 1024x768x24'",
+         "4000x3000", 960, 720},
         {"no display", "SDL_VIDEODRIVER=dummy SOLITAIRE_SOFTWARE_RENDER=1", "16384x8192", 4096, 2048},
     };
     for (const Case& c : cases) {

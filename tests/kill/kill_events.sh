@@ -8,6 +8,8 @@ store_check=$2
 shim=$3
 arm=$4
 writes=$5
+# Under AddressSanitizer the shim is preloaded ahead of its runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
