@@ -86,7 +86,7 @@ void GameControl::Awake() {
     hintCtrl = std::make_unique<HintMoveCtrl>();
 
     MoveRule& rules = *MoveRule::Instance();
-    rules.Init();
+    rules.Init(this);
     cardDraw = rules.GetCardDraw();
     cardDeck = rules.GetCardDeck();
     cardSiteList = rules.GetCardSites();

@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Math.h"
 #include "table/CardSolvableRound.h"
+#include "table/TableHost.h"
 
 namespace engine {
 class GameObject;
@@ -36,7 +37,7 @@ class UITop;
 // The controller of a game at the card table: owns the 52 cards, deals, restarts, undoes, saves
 // and resumes, judges the win and the moment for auto-complete, and places the piles per layout.
 // Its scene object must never be deactivated: the game's routines run on it.
-class GameControl : public engine::Behaviour {
+class GameControl : public engine::Behaviour, public TableHost {
   public:
     enum class GameType { normal = 0, daily = 1 };
 
@@ -100,8 +101,8 @@ class GameControl : public engine::Behaviour {
     void UndoMove();
     // The device's back key.
     void OnEscapeKeyDown();
-    bool Clickable() const { return !isWin && !autoPlaying; }
-    int GetDeckCount() const { return int(deck.size()); }
+    bool Clickable() const override { return !isWin && !autoPlaying; }
+    int GetDeckCount() const override { return int(deck.size()); }
     void ResetCardsState();
     void ShowCards(bool show);
     void ShowTable(bool show);
@@ -133,8 +134,8 @@ class GameControl : public engine::Behaviour {
     bool LoadGame();
 
     // Win, game point and auto-play.
-    bool CheckGameWin();
-    bool CheckGamePoint();
+    bool CheckGameWin() override;
+    bool CheckGamePoint() override;
     bool CheckAble2Win(const std::vector<CardBase*>& stockCards, const std::vector<CardAnchor*>& columns) const;
 
     // Layout.

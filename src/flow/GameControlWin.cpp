@@ -17,9 +17,8 @@
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
-#include "table/Move.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
 
 bool GameControl::CheckGameWin() {
@@ -86,14 +85,11 @@ bool GameControl::AutoPlayFrom(CardSlot& source) {
     CardBase* card = source.GetTopCard();
     CardSite* target = nullptr;
     if (!card || !MoveRule::Instance()->SmartMoveSite(*card, &source, target) || !target) return false;
-    MoveHistory::Instance()->Add(Move::CreateMove(source.anchorIndex, target->anchorIndex, 1, false, 0, false, -1, true));
+    MovePlan{.from = &source, .to = target, .cards = {card}, .arrival = MovePlan::Arrival::place}.Apply();
     auto motion = std::make_unique<MoveCardCtrl>(target);
     motion->speedRate = 2;
-    const std::vector<CardBase*> cards{card};
-    target->AddCards(cards, -1);
-    motion->SmartMove(cards, [target](MoveCardCtrl::State) { target->Refresh(); });
+    motion->SmartMove({card}, [target](MoveCardCtrl::State) { target->Refresh(); });
     movingList.push_back(std::move(motion));
-    source.PopCards(1);
     engine::Debug::Log("DoAutoPlaying SmartMoveSite = " + card->ToString());
     return true;
 }

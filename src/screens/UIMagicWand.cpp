@@ -14,8 +14,7 @@
 #include "table/CardBase.h"
 #include "table/CardSite.h"
 #include "table/CardSlot.h"
-#include "table/Move.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
 
 namespace {
@@ -118,26 +117,21 @@ engine::Routine UIMagicWand::PlayEffect(CardBase* card, CardSlot* siteSlot) {
     }
     CardSlot* source = card->slot;
     const auto at = std::find(source->cardStack.begin(), source->cardStack.end(), card);
-    const int stackIndex = int(at - source->cardStack.begin());
-    source->cardStack.erase(at);
-
-    bool flip = false;
-    if (source->anchorIndex >= rules.anchorIndex)
-        if (CardBase* top = source->GetTopCard(); top && !top->flip) {
-            source->FlipTopCard(true);
-            flip = top->flip;
-        }
-    MoveHistory::Instance()->Add(
-        Move::CreateMove(source->anchorIndex, siteSlot->anchorIndex, 1, flip, 0, false, stackIndex, cardFlip));
-
     engine::WeakRef<UIMagicWand> self(this);
-    siteSlot->SmartMove({card}, source, [self, source, siteSlot] {
-        siteSlot->SetRefresh();
-        source->SetRefresh();
-        if (UIMagicWand* effect = self.get()) effect->EndEffect();
-        if (GameControl* controller = GameControl::gameControl; controller && !controller->CheckGameWin())
-            controller->CheckGamePoint();
-    });
+    MovePlan{.from = source,
+             .to = siteSlot,
+             .cards = {card},
+             .stackIndex = int(at - source->cardStack.begin()),
+             .cardFlip = cardFlip,
+             .onArrived =
+                 [self, source, siteSlot] {
+                     siteSlot->SetRefresh();
+                     source->SetRefresh();
+                     if (UIMagicWand* effect = self.get()) effect->EndEffect();
+                     if (GameControl* controller = GameControl::gameControl; controller && !controller->CheckGameWin())
+                         controller->CheckGamePoint();
+                 }}
+        .Apply();
 }
 
 void UIMagicWand::EndEffect() {

@@ -9,9 +9,10 @@
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "flow/GameControl.h"
 #include "table/CardShake.h"
 #include "table/CardSlot.h"
+#include "table/MoveRule.h"
+#include "table/TableHost.h"
 #include "table/TableSprites.h"
 
 using engine::Vector2;
@@ -188,8 +189,8 @@ int CardBase::GetDepth() const {
 }
 
 void CardBase::SetHighestDepth() {
-    const GameControl* controller = GameControl::gameControl;
-    SetDepth(controller ? controller->GetDeckCount() : kDeckSize);
+    const TableHost* host = MoveRule::Instance()->host();
+    SetDepth(host ? host->GetDeckCount() : kDeckSize);
 }
 
 void CardBase::ShakeCard() {
@@ -243,8 +244,8 @@ std::string CardBase::ToString() const {
 }
 
 bool CardBase::ControllerTakesInput() {
-    const GameControl* controller = GameControl::gameControl;
-    return !controller || controller->Clickable();
+    const TableHost* host = MoveRule::Instance()->host();
+    return !host || host->Clickable();
 }
 
 void CardBase::OnPointerClick(engine::PointerEventData&) {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "table/CardDeck.h"
-#include "table/Move.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
 
 using engine::Vector3;
@@ -20,7 +19,7 @@ constexpr int kFanned = 3;
 CardDraw::CardDraw() = default;
 CardDraw::~CardDraw() = default;
 
-void CardDraw::Init(GameControl* gameControl, int index) {
+void CardDraw::Init(TableHost* gameControl, int index) {
     CardSlot::Init(gameControl, index);
     type = "CardDraw";
     stackMove = std::make_unique<MoveCardCtrl>(this);
@@ -133,10 +132,9 @@ void CardDraw::CollapseCards(int count) {
 
 void CardDraw::RecycleCards() {
     if (Count() < 2) return;
-    MoveRule& rules = *MoveRule::Instance();
-    rules.GetCardDeck()->AddCards(cardStack, -1);
-    MoveHistory::Instance()->Add(Move::CreateMove(rules.drawIndex, rules.deckIndex, Count(), false, 0, false, -1, true));
-    Clear();
+    MovePlan{.from = this, .to = MoveRule::Instance()->GetCardDeck(), .cards = cardStack,
+             .arrival = MovePlan::Arrival::place}
+        .Apply();
 }
 
 void CardDraw::UpdateFan() {

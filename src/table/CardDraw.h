@@ -12,7 +12,7 @@ class CardDraw : public CardSlot {
     CardDraw();
     ~CardDraw() override;
 
-    void Init(GameControl* gameControl, int index) override;
+    void Init(TableHost* gameControl, int index) override;
     void LateUpdate() override;
     void AddCards(const std::vector<CardBase*>& cards, int index = -1) override;
     bool FromJsonString(const std::string& text, const std::vector<CardBase*>& allCards) override;

@@ -20,7 +20,7 @@ void CardSite::Awake() {
             engine::BindObject(gameObject(), std::string("Effects/") + CardBase::SuitName(CardBase::Suit(s)), "CardSite"));
 }
 
-void CardSite::Init(GameControl* gameControl, int index) {
+void CardSite::Init(TableHost* gameControl, int index) {
     CardSlot::Init(gameControl, index);
     type = "CardSite_" + std::to_string(index);
     // Each empty foundation shows a suit mark of its own.

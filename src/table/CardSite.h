@@ -9,7 +9,7 @@ class CardSite : public CardSlot {
     std::vector<engine::GameObject*> particleList;  // arrival effect per suit, by Suit value
 
     void Awake() override;
-    void Init(GameControl* gameControl, int index) override;
+    void Init(TableHost* gameControl, int index) override;
     void DropCard(const std::vector<CardBase*>& cards) override;
     void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onComplete) override;
     void Refresh() override;

@@ -7,11 +7,10 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
-#include "flow/GameControl.h"
-#include "table/Move.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
 using engine::Vector3;
 
@@ -34,7 +33,7 @@ engine::GameObject* CardSlot::Create(Type kind) {
     return engine::Templates::Instantiate(templates[size_t(k)]);
 }
 
-void CardSlot::Init(GameControl* gameControl, int index) {
+void CardSlot::Init(TableHost* gameControl, int index) {
     type = "CardSlot";
     placeCardSound = "place_card-wav";
     dropCardSound = "place_card-wav";
@@ -145,15 +144,7 @@ void CardSlot::SmartMove(const std::vector<CardBase*>& cards, CardSlot*, std::fu
 }
 
 void CardSlot::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot* target) {
-    const int count = int(cards.size());
-    target->SmartMove(cards, this, nullptr);
-    PopCards(count);
-    bool turned = false;
-    if (CardBase* top = GetTopCard(); top && !top->flip) {
-        FlipTopCard(true);
-        turned = top->flip;
-    }
-    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, target->anchorIndex, count, turned, 0, false, -1, true));
+    MovePlan{.from = this, .to = target, .cards = cards}.Apply();
     PlaySound(placeCardSound);
 }
 
@@ -199,16 +190,8 @@ bool CardSlot::OnDropCard(CardBase*) {
         moveCtrl->ReverseMove(nullptr);
         return false;
     }
-    const int count = int(cards.size());
-    target->DropCard(cards);
-    PopCards(count);
+    MovePlan{.from = this, .to = target, .cards = cards, .arrival = MovePlan::Arrival::drop}.Apply();
     PlaySound(dropCardSound);
-    MoveHistory& history = *MoveHistory::Instance();
-    history.Add(Move::CreateMove(anchorIndex, target->anchorIndex, count, false, 0, false, -1, true));
-    if (CardBase* top = GetTopCard(); top && !top->flip) {
-        FlipTopCard(true);
-        history.Get().back().flip = top->flip;
-    }
     moveCtrl->SetState(MoveCardCtrl::State::none);
     CheckGameWinOrPoint();
     SetRefresh();

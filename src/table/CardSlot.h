@@ -12,7 +12,7 @@
 namespace engine {
 class GameObject;
 }
-class GameControl;
+class TableHost;
 class MoveCardCtrl;
 struct Move;
 
@@ -38,7 +38,7 @@ class CardSlot : public engine::Behaviour {
     bool moving = false;        // refuses taps while set
     std::unique_ptr<MoveCardCtrl> moveCtrl;
     int baseDepth = 0;
-    GameControl* gameCtrl = nullptr;
+    TableHost* gameCtrl = nullptr;  // the game holding the table; none in the table's own tests
     std::string placeCardSound;
     std::string dropCardSound;
 
@@ -48,7 +48,7 @@ class CardSlot : public engine::Behaviour {
     // The pile template of that kind, instantiated at the scene root; none for another value.
     static engine::GameObject* Create(Type kind);
 
-    virtual void Init(GameControl* gameControl, int index);
+    virtual void Init(TableHost* gameControl, int index);
     std::string ToJsonString() const;
     // The text of a pile at slot anchorIndex holding the cards.
     static std::string ToJsonString(int anchorIndex, std::vector<CardBase::CardData> cards);

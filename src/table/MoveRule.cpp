@@ -6,7 +6,6 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "flow/GameControl.h"
 #include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
@@ -18,27 +17,28 @@ namespace {
 
 // A pile from its template, initialised for slot index; a bare pile stands in for a missing template.
 template <class T>
-T* MakePile(CardSlot::Type kind, int index) {
+T* MakePile(TableHost* gameControl, CardSlot::Type kind, int index) {
     engine::GameObject* object = CardSlot::Create(kind);
     T* pile = object ? object->GetComponent<T>() : nullptr;
     if (!pile) {
         engine::Debug::LogError("MoveRule: no pile template for slot " + std::to_string(index));
         pile = engine::GameObject::Create("Slot" + std::to_string(index))->AddComponent<T>();
     }
-    pile->Init(GameControl::gameControl, index);
+    pile->Init(gameControl, index);
     return pile;
 }
 
 }  // namespace
 
-void MoveRule::Init() {
+void MoveRule::Init(TableHost* gameControl) {
+    host_ = gameControl;
     allCardSlot.clear();
-    for (int i = 0; i < kFoundations; ++i) allCardSlot.push_back(MakePile<CardSite>(CardSlot::Type::site, i));
-    allCardSlot.push_back(MakePile<CardSlot>(CardSlot::Type::empty, 4));
-    allCardSlot.push_back(MakePile<CardDraw>(CardSlot::Type::draw, drawIndex));
-    allCardSlot.push_back(MakePile<CardDeck>(CardSlot::Type::deck, deckIndex));
+    for (int i = 0; i < kFoundations; ++i) allCardSlot.push_back(MakePile<CardSite>(gameControl, CardSlot::Type::site, i));
+    allCardSlot.push_back(MakePile<CardSlot>(gameControl, CardSlot::Type::empty, 4));
+    allCardSlot.push_back(MakePile<CardDraw>(gameControl, CardSlot::Type::draw, drawIndex));
+    allCardSlot.push_back(MakePile<CardDeck>(gameControl, CardSlot::Type::deck, deckIndex));
     for (int i = anchorIndex; i < anchorIndex + kColumns; ++i) {
-        CardAnchor* column = MakePile<CardAnchor>(CardSlot::Type::anchor, i);
+        CardAnchor* column = MakePile<CardAnchor>(gameControl, CardSlot::Type::anchor, i);
         column->capacity = i - 6;
         allCardSlot.push_back(column);
     }

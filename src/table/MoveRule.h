@@ -13,6 +13,7 @@ class CardDeck;
 class CardDraw;
 class CardSite;
 class CardSlot;
+class TableHost;
 
 // Builds the piles and decides among the accepting piles: where a tapped or dropped card goes,
 // which foundation takes a card, where a card lies and which card the magic wand takes.
@@ -25,8 +26,10 @@ class MoveRule : public Singleton<MoveRule> {
     int deckIndex = 6;
     int anchorIndex = 7;
 
-    // Creates and initialises the fourteen piles in slot order, for the running game controller.
-    void Init();
+    // Creates and initialises the fourteen piles in slot order, for the game that holds them.
+    void Init(TableHost* gameControl = nullptr);
+    // The game given to Init; none in the table's own tests.
+    TableHost* host() const { return host_; }
     CardDraw* GetCardDraw() const;
     CardDeck* GetCardDeck() const;
     std::vector<CardSite*> GetCardSites() const;
@@ -46,6 +49,7 @@ class MoveRule : public Singleton<MoveRule> {
 
   private:
     static constexpr int kFoundations = 4;
+    TableHost* host_ = nullptr;
     static constexpr int kColumns = 7;
     int SlotIndexOf(const CardBase& card) const;
 };
