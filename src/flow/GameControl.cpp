@@ -49,6 +49,7 @@ GameControl::~GameControl() = default;
 
 void GameControl::Awake() {
     gameControl = this;
+    GameActions::current = this;
     engine::GameObject& root = gameObject();
     uiBackgroud = engine::Bind<engine::RawImage>(root, "Backdrop", "GameControl");
     uiTableGo = BindObject(root, "Table", "GameControl");
@@ -143,6 +144,7 @@ void GameControl::RegisterListeners() {
                             engine::Messenger::AddListener<bool>("ShowTableMessage", [this](bool show) { ShowTable(show); }));
     listeners_.emplace_back("ui_layout_changed",
                             engine::Messenger::AddListener<int>("ui_layout_changed", [this](int orientation) {
+                                SetLayout();
                                 if (layoutRoutine_) engine::Scheduler::Cancel(layoutRoutine_);
                                 layoutRoutine_ = engine::Scheduler::Start(ChangeCardSite(orientation), kRoutineTag);
                             }));
@@ -153,6 +155,7 @@ void GameControl::OnDestroy() {
     listeners_.clear();
     engine::Scheduler::Cancel(kRoutineTag);
     if (gameControl == this) gameControl = nullptr;
+    if (GameActions::current == this) GameActions::current = nullptr;
 }
 
 void GameControl::Start() {
@@ -291,6 +294,11 @@ void GameControl::ChangeCardFront() {
 void GameControl::ChangeCardBack() {
     const std::string& back = GameSetting::Instance()->cardback;
     for (CardBase* card : deck) card->SetCardBack(back);
+}
+
+std::optional<std::string> GameControl::currentRoundId() const {
+    if (!currentRound) return std::nullopt;
+    return currentRound->roundId;
 }
 
 std::vector<CardSlot*> GameControl::AllPiles() const {

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
 #include "engine/Math.h"
+#include "screens/GameActions.h"
 #include "table/CardSolvableRound.h"
 #include "table/TableHost.h"
 
@@ -37,7 +38,7 @@ class UITop;
 // The controller of a game at the card table: owns the 52 cards, deals, restarts, undoes, saves
 // and resumes, judges the win and the moment for auto-complete, and places the piles per layout.
 // Its scene object must never be deactivated: the game's routines run on it.
-class GameControl : public engine::Behaviour, public TableHost {
+class GameControl : public engine::Behaviour, public TableHost, public GameActions {
   public:
     enum class GameType { normal = 0, daily = 1 };
 
@@ -95,10 +96,10 @@ class GameControl : public engine::Behaviour, public TableHost {
     void OnApplicationPause(bool paused) override;
 
     // Game flow.
-    void StartNewGame();
-    void StartDailyGame(const engine::DateTime& date);
-    void RestartGame();
-    void UndoMove();
+    void StartNewGame() override;
+    void StartDailyGame(const engine::DateTime& date) override;
+    void RestartGame() override;
+    void UndoMove() override;
     // The device's back key.
     void OnEscapeKeyDown();
     bool Clickable() const override { return !isWin && !autoPlaying; }
@@ -117,15 +118,15 @@ class GameControl : public engine::Behaviour, public TableHost {
 
     // Message boxes, rating and invites; text is a localization key for the alert, shown as
     // given in the yes/no boxes.
-    void ShowMessageBox(const std::string& text, bool cancelButton);
+    void ShowMessageBox(const std::string& text, bool cancelButton) override;
     void ShowNYMessageBox(const std::string& text, std::function<void(bool)> callback, bool isNY);
     void ShowInviteAdBox(std::function<void(bool)> callback);
     void ShowInvite2Unlock(bool cardBack);
     // Resolves the invitation's text; there is no channel to send it through.
-    void SendInvitation();
+    void SendInvitation() override;
     void ShowRate2Unlock();
     // Shows the rating box when the rating controller says a prompt is due; returns that answer.
-    bool ShowRate();
+    bool ShowRate() override;
 
     // Saving and resuming.
     void SaveGameState();
@@ -145,7 +146,7 @@ class GameControl : public engine::Behaviour, public TableHost {
     void RefreshCards();
 
     // Hints: a foundation move first, then any other move, else the stock.
-    void ShowHint();
+    void ShowHint() override;
     void DoShowHint(bool isAuto);
     bool OnShowSiteHint(bool isAuto);
     bool OnShowSmartMoveHint(bool isAuto);
@@ -157,7 +158,14 @@ class GameControl : public engine::Behaviour, public TableHost {
 
     // True while cards are being laid out by a deal, a restart or a resume: nothing is saved then
     // and no other deal starts.
-    bool laying() const { return laying_; }
+    bool laying() const override { return laying_; }
+
+    // The game as the screens read it.
+    void SetFromDailyNotice(bool fromNotice) override { fromDailyNotice = fromNotice; }
+    bool dealt() const override { return !gameInit; }
+    bool won() const override { return isWin; }
+    bool playingItself() const override { return autoPlaying; }
+    std::optional<std::string> currentRoundId() const override;
 
   private:
     using RoundChoice = std::function<std::optional<CardSolvableRound>()>;
@@ -178,6 +186,8 @@ class GameControl : public engine::Behaviour, public TableHost {
     // Writes the saved game: every pile's text, the running figures and the undo list.
     void StoreGame(const PileText& pileText, const std::string& statsText, const std::string& moveListText);
     void StoreRestartSnapshot(const PileText& pileText);
+    // The win's analytics, and the new player's first results.
+    void ReportWin();
     void ChooseLanguage();
     void RegisterListeners();
     void HideHint();

@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
+#include "flow/WinRecorder.h"
 #include "screens/UIAutoComplete.h"
 #include "screens/UIGameWin.h"
 #include "services/FirebaseEvent.h"
@@ -31,11 +32,23 @@ bool GameControl::CheckGameWin() {
     autoPlaying = false;
     engine::Messenger::Broadcast("finish_game");
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
-    // Every record of the win, and the cleared saved game, in one commit.
-    engine::PlayerPrefs::Transaction transaction;
+    GameWinResult result;
+    {
+        // Every record of the win, the cleared saved game among them, in one commit, before the
+        // win screen opens.
+        engine::PlayerPrefs::Transaction transaction;
+        result = WinRecorder::Record(*this);
+        ReportWin();
+    }
     uiControl->uiGameWin->Show(true);
-    uiControl->uiGameWin->SetData();
+    uiControl->uiGameWin->SetData(result);
+    ShowCards(false);
+    ShowDailyBottomTip();
+    currentRound.reset();
+    return true;
+}
 
+void GameControl::ReportWin() {
     DataStatistics& statistics = *DataStatistics::Instance();
     const bool newPlayer = statistics.IsNewPlayer();
     UmengEvent& usage = *UmengEvent::Instance();
@@ -57,8 +70,6 @@ bool GameControl::CheckGameWin() {
         if (won == 6) FirebaseEvent::Instance()->OnEvent("fa_success_6");
         if (won == 3) FirebaseEvent::Instance()->OnEvent("fa_success_3");
     }
-    currentRound.reset();
-    return true;
 }
 
 bool GameControl::CheckGamePoint() {

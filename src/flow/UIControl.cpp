@@ -14,6 +14,7 @@
 #include "screens/UIGameTipBox.h"
 #include "screens/UIFetchMagicWand.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIGiftGet.h"
 #include "screens/UIMagicWand.h"
 #include "screens/UIMagicWandButton.h"
 #include "screens/UIMagicWandReward.h"
@@ -41,11 +42,22 @@ void UIControl::Awake() {
     uiAlert = engine::Bind<UIAlert>(root, "Alert", "UIControl");
     uiFetchMagicWand = engine::Bind<UIFetchMagicWand>(root, "FetchMagicWand", "UIControl");
     uiMagicWandReward = engine::Bind<UIMagicWandReward>(root, "MagicWandReward", "UIControl");
-    // Each bar's wand button uses the one wand effect.
-    if (auto* magicWand = engine::Bind<UIMagicWand>(root, "MagicWand", "UIControl"))
-        for (UIBottom* bar : uiBottom)
-            if (auto* button = bar ? bar->gameObject().GetComponentInChildren<UIMagicWandButton>(true) : nullptr)
-                button->wand = magicWand;
+    // Each bar's wand button uses the one wand effect, and offers the one fetch dialog.
+    auto* magicWand = engine::Bind<UIMagicWand>(root, "MagicWand", "UIControl");
+    for (UIBottom* bar : uiBottom)
+        if (auto* button = bar ? bar->gameObject().GetComponentInChildren<UIMagicWandButton>(true) : nullptr) {
+            button->wand = magicWand;
+            button->uiFetchMagicWand = uiFetchMagicWand;
+        }
+    // The screens that ask through the shared alert, or open the wand reward, are handed them.
+    for (UIStatistics* statistics : uiStatistics)
+        if (statistics) statistics->uiAlert = uiAlert;
+    if (uiFetchMagicWand) {
+        uiFetchMagicWand->uiAlert = uiAlert;
+        uiFetchMagicWand->uiMagicWandReward = uiMagicWandReward;
+    }
+    if (UIGiftGet* gift = uiGameWin ? uiGameWin->gameObject().GetComponentInChildren<UIGiftGet>(true) : nullptr)
+        gift->uiAlert = uiAlert;
     deviceEvent = engine::Bind<DeviceEvent>(root, "", "UIControl");
 }
 
@@ -106,14 +118,12 @@ void UIControl::ChangeUILayout(int o) {
 void UIControl::ChangePortraitLayout() {
     currentOrientation = 0;
     MoveDialogs(1, 0);
-    GameControl::gameControl->SetLayout();
     engine::Messenger::Broadcast("ui_layout_changed", 0);
 }
 
 void UIControl::ChangeLandscapeLayout() {
     currentOrientation = 1;
     MoveDialogs(0, 1);
-    GameControl::gameControl->SetLayout();
     engine::Messenger::Broadcast("ui_layout_changed", 1);
 }
 

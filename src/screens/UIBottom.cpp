@@ -13,8 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiProperties.h"
-#include "flow/GameControl.h"
 #include "kit/AdSdk.h"
+#include "screens/GameActions.h"
 #include "screens/UIConstantString.h"
 #include "screens/UIDailyNotice.h"
 #include "screens/UIGameTipBox.h"
@@ -48,8 +48,8 @@ void SetActive(engine::GameObject* object, bool active) {
 
 // The round's id for the usage hook, when a round is known.
 void ReportRoundEvent(const char* key) {
-    const GameControl& game = *GameControl::gameControl;
-    if (game.currentRound) UmengEvent::Instance()->UmengOnEvent(key, game.currentRound->roundId);
+    const GameActions* game = GameActions::current;
+    if (auto id = game ? game->currentRoundId() : std::nullopt) UmengEvent::Instance()->UmengOnEvent(key, *id);
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ void UIBottom::SetLayout() {
 }
 
 void UIBottom::SetBottomBtnState() {
-    const bool disabled = GameControl::gameControl->gameInit;
+    const bool disabled = !GameActions::current || !GameActions::current->dealt();
     SetActive(uiHintBtnDisabled, disabled);
     SetActive(uiHintBtnEnabled, !disabled);
     SetActive(uiUndoBtnDisabled, disabled);
@@ -244,14 +244,14 @@ void UIBottom::ShowFlashing(bool show) {
 }
 
 void UIBottom::ShowDialog(UIDialog* dialog) {
-    if (dialog && !GameControl::gameControl->autoPlaying) dialog->Show(true);
+    if (dialog && GameActions::current && !GameActions::current->playingItself()) dialog->Show(true);
 }
 
 void UIBottom::ShowDailyNoticeDailog() {
     if (!uiDailyNotice) return;
     uiDailyNotice->nyCallback = [this](bool play) {
-        if (!play) return;
-        GameControl::gameControl->fromDailyNotice = true;
+        if (!play || !GameActions::current) return;
+        GameActions::current->SetFromDailyNotice(true);
         OnRankBtnClick();
     };
     uiDailyNotice->Show(true);
@@ -262,21 +262,23 @@ bool UIBottom::OnEscapeKeyDown() {
 }
 
 void UIBottom::OnRankBtnClick() {
+    GameActions* game = GameActions::current;
+    if (!game) return;
     NtpClient& ntp = *NtpClient::Instance();
     if (ntp.running != 0) {
-        GameControl::gameControl->ShowMessageBox(
+        game->ShowMessageBox(
             VantorGame::Utils::GetLocalizationValue(UIConstantString::DAILY_CHALLENGE_NO_NET), false);
         ntp.StartSyncTime();
         return;
     }
     engine::Debug::Log("daily challenge now = " + ntp.now.ToShortDate());
     // Until the daily screen exists the button plays today's daily game, as the screen would.
-    if (GameControl::gameControl->autoPlaying) return;
-    GameControl::gameControl->StartDailyGame(engine::Clock::Now().Date());
+    if (game->playingItself()) return;
+    game->StartDailyGame(engine::Clock::Now().Date());
 }
 
 void UIBottom::OnGameBtnClick() {
-    if (GameControl::gameControl->autoPlaying || !uiGameTipBox) return;
+    if (!GameActions::current || GameActions::current->playingItself() || !uiGameTipBox) return;
     ShowFlashing(false);
     if (uiGameTipBox->IsShow()) {
         uiGameTipBox->Close(true);
@@ -288,12 +290,12 @@ void UIBottom::OnGameBtnClick() {
 
 void UIBottom::OnHintBtnClick() {
     ReportRoundEvent("hint_used");
-    GameControl::gameControl->ShowHint();
+    if (GameActions::current) GameActions::current->ShowHint();
 }
 
 void UIBottom::OnUndoBtnClick() {
     ReportRoundEvent("undo_used");
-    GameControl::gameControl->UndoMove();
+    if (GameActions::current) GameActions::current->UndoMove();
 }
 
 void UIBottom::OnBackgroundClick() {

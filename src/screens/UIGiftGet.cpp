@@ -9,7 +9,6 @@
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/UIControl.h"
 #include "kit/AdSdk.h"
 #include "screens/UIAlert.h"
 #include "screens/UIConstantString.h"
@@ -56,10 +55,9 @@ void UIGiftGet::OnWatchClick() {
     UmengEvent::Instance()->UmengOnEvent("gift_watch_button_click");
     VantorSDK::AdSdk& ads = *VantorSDK::AdSdk::Instance();
     if (!ads.IsVideoReady()) {
-        UIAlert* alert = UIControl::uiControl ? UIControl::uiControl->uiAlert : nullptr;
-        if (!alert) return;
-        alert->Init(UIConstantString::VIDEO_NOT_READY, nullptr, false);
-        alert->Show(true);
+        if (!uiAlert) return;
+        uiAlert->Init(UIConstantString::VIDEO_NOT_READY, nullptr, false);
+        uiAlert->Show(true);
         return;
     }
     engine::WeakRef<UIGiftGet> self(this);

@@ -9,13 +9,14 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/WeakRef.h"
-#include "flow/GameControl.h"
+#include "screens/GameActions.h"
 #include "services/UmengEvent.h"
 #include "table/CardBase.h"
 #include "table/CardSite.h"
 #include "table/CardSlot.h"
 #include "table/MovePlan.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void UIMagicWand::Awake() {
 }
 
 bool UIMagicWand::IsEnabled() const {
-    return enabled && !running_ && TableInPlay() && !GameControl::gameControl->gameInit;
+    return enabled && !running_ && TableInPlay() && GameActions::current->dealt();
 }
 
 void UIMagicWand::UseItem() {
@@ -63,8 +64,8 @@ void UIMagicWand::UseItem() {
     store.UpdateCount(-1);
     UmengEvent& usage = *UmengEvent::Instance();
     if (store.GetCount() == 0) usage.UmengOnEvent("magic_wand_num_0");
-    if (const GameControl* game = GameControl::gameControl; game->currentRound)
-        usage.UmengOnEvent("magic_wand_used", game->currentRound->roundId);
+    if (const auto id = GameActions::current->currentRoundId())
+        usage.UmengOnEvent("magic_wand_used", *id);
     else if (const int last = DataStatistics::Instance()->dataSave.lastPlayRoundId; last != -1)
         usage.UmengOnEvent("magic_wand_used", "n" + std::to_string(last));
 
@@ -128,8 +129,8 @@ engine::Routine UIMagicWand::PlayEffect(CardBase* card, CardSlot* siteSlot) {
                      siteSlot->SetRefresh();
                      source->SetRefresh();
                      if (UIMagicWand* effect = self.get()) effect->EndEffect();
-                     if (GameControl* controller = GameControl::gameControl; controller && !controller->CheckGameWin())
-                         controller->CheckGamePoint();
+                     if (TableHost* host = MoveRule::Instance()->host(); host && !host->CheckGameWin())
+                         host->CheckGamePoint();
                  }}
         .Apply();
 }
@@ -137,11 +138,11 @@ engine::Routine UIMagicWand::PlayEffect(CardBase* card, CardSlot* siteSlot) {
 void UIMagicWand::EndEffect() {
     running_ = false;
     uiContent->SetActive(false);
-    const GameControl* game = GameControl::gameControl;
-    enabled = game && !game->isWin;
+    const GameActions* game = GameActions::current;
+    enabled = game && !game->won();
 }
 
 bool UIMagicWand::TableInPlay() {
-    const GameControl* game = GameControl::gameControl;
-    return game && !game->laying() && !game->isWin && !game->autoPlaying;
+    const GameActions* game = GameActions::current;
+    return game && !game->laying() && !game->won() && !game->playingItself();
 }

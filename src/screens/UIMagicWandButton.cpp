@@ -11,7 +11,6 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/UIControl.h"
 #include "screens/UIFetchMagicWand.h"
 #include "screens/UIMagicWand.h"
 
@@ -67,8 +66,7 @@ void UIMagicWandButton::LateUpdate() {
 
 void UIMagicWandButton::OnClick() {
     if (DataMagicWand::Instance()->GetCount() <= 0) {
-        UIControl* control = UIControl::uiControl;
-        if (control && control->uiFetchMagicWand) control->uiFetchMagicWand->Show(true);
+        if (uiFetchMagicWand) uiFetchMagicWand->Show(true);
         return;
     }
     if (wand) wand->UseItem();

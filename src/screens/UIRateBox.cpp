@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "flow/GameControl.h"
 #include "kit/RateController.h"
+#include "screens/GameActions.h"
 #include "screens/UIConstantString.h"
 
 namespace {
@@ -47,7 +47,8 @@ void UIRateBox::OnStarClick(bool isOn, int star) {
     if (!isOn) return;
     // The chosen stars light up while the box closes.
     for (size_t i = 0; i < uiStarList.size(); ++i) uiStarList[i]->gameObject().SetActive(int(i) < star);
-    if (star <= 3) GameControl::gameControl->ShowMessageBox(UIConstantString::RATE_3_STAR_TIP, false);
+    if (star <= 3 && GameActions::current)
+        GameActions::current->ShowMessageBox(UIConstantString::RATE_3_STAR_TIP, false);
     VantorSDK::RateController::Instance()->Rate(star);
     engine::Messenger::Broadcast("ShowFinishRateMessage");
     Close(true);

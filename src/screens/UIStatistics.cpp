@@ -8,7 +8,6 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/UIControl.h"
 #include "screens/UIAlert.h"
 #include "screens/UIConstantString.h"
 
@@ -78,13 +77,13 @@ void UIStatistics::SetStats() {
 }
 
 void UIStatistics::OnResetBtn() {
-    UIAlert* alert = UIControl::uiControl->uiAlert;
-    alert->Init(
+    if (!uiAlert) return;
+    uiAlert->Init(
         UIConstantString::STATS_RESET_TIP,
         [self = engine::WeakRef<UIStatistics>(this)] {
             TotalStats::Instance()->ResetData();
             if (self) self->SetStats();
         },
         true);
-    alert->Show(true);
+    uiAlert->Show(true);
 }
