@@ -40,7 +40,6 @@
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
-#include "table/SolvableData.h"
 
 using engine::BindObject;
 
@@ -81,7 +80,6 @@ void GameControl::Awake() {
     uiTipInvite = engine::Bind<UITipInvite>(ui, "TipInvite", "GameControl");
     dealCardAni = root.AddComponent<DealCardsAni>();
 
-    SolvableData::Instance();
     showRateFinish = false;
     gameInit = true;
     hintCtrl = std::make_unique<HintMoveCtrl>();

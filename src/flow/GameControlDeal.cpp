@@ -2,7 +2,6 @@
 #include "data/DataStatistics.h"
 #include "data/GameSetting.h"
 #include "data/Stats.h"
-#include "data/TotalStats.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
@@ -111,7 +110,7 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
         // One event: the replaced game counted, the deal chosen, and the dealt game saved whole, so
         // that a kill while the cards fly resumes this deal and counts nothing twice.
         engine::PlayerPrefs::Transaction transaction;
-        if (abandoned) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+        if (abandoned) DataStatistics::Instance()->RecordGame(GameSetting::Instance()->cardMode, false, 0, 0, 0);
         round = chooseRound();
         const DealCardsAni::Layout layout = DealCardsAni::Lay(working, cardAnchorList, round);
         // Each pile as the deal leaves it: face down but for each column's top card.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/DataDaily.h"
+#include "data/DataStatistics.h"
 #include "data/GameSetting.h"
 #include "data/ScoreStats.h"
 #include "data/Stats.h"
@@ -56,7 +57,7 @@ GameWinResult WinRecorder::Record(GameControl& game) {
     const int lastStatus = WinDaysStatus();
     scores.SetTodayScore(result.score, result.moves, seconds);
     if (result.daily) daily.SetTodayScore(date.year, date.month, date.day, result.score);
-    total.SetGameStats(mode, true, result.score, result.moves, seconds);
+    DataStatistics::Instance()->RecordGame(mode, true, result.score, result.moves, seconds);
 
     const std::vector<ScoreData> today = scores.GetTodayTopScore();
     result.todayBest = today.empty() ? result.score : today.front().score;
