@@ -29,6 +29,7 @@
 #include "screens/UIRateBox.h"
 #include "screens/UITipInvite.h"
 #include "screens/UITop.h"
+#include "services/MessageDefine.h"
 #include "services/Utils.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -126,22 +127,22 @@ void GameControl::RegisterListeners() {
     auto add = [this](const std::string& name, std::function<void()> handler) {
         listeners_.emplace_back(name, engine::Messenger::AddListener(name, std::move(handler)));
     };
-    add("ShowFinishRateMessage", [this] {
+    add(MessageDefine::SHOW_FINISH_RATE_MESSAGE, [this] {
         showRateFinish = true;
         VantorSDK::AdSdk::Instance()->ShowBanner();
     });
-    add("backdrop_changed", [this] { ChangeBackdrop(); });
-    add("card_front_changed", [this] { ChangeCardFront(); });
-    add("card_back_changed", [this] { ChangeCardBack(); });
-    add("ShowFinishInviteMessage", [this] {
+    add(MessageDefine::BACKDROP_CHANGED, [this] { ChangeBackdrop(); });
+    add(MessageDefine::CARD_FRONT_CHANGED, [this] { ChangeCardFront(); });
+    add(MessageDefine::CARD_BACK_CHANGED, [this] { ChangeCardBack(); });
+    add(MessageDefine::SHOW_FINISH_INVITE_MESSAGE, [this] {
         DataInvite::Instance()->DidInvite();
         ShowMessageBox(UIConstantString::RATE_5_STAR_TIP, false);
     });
-    add("quit_game", [this] { SaveGameState(); });
-    listeners_.emplace_back("ShowTableMessage",
-                            engine::Messenger::AddListener<bool>("ShowTableMessage", [this](bool show) { ShowTable(show); }));
-    listeners_.emplace_back("ui_layout_changed",
-                            engine::Messenger::AddListener<int>("ui_layout_changed", [this](int orientation) {
+    add(MessageDefine::QUIT_GAME, [this] { SaveGameState(); });
+    listeners_.emplace_back(MessageDefine::SHOW_TABLE_MESSAGE,
+                            engine::Messenger::AddListener<bool>(MessageDefine::SHOW_TABLE_MESSAGE, [this](bool show) { ShowTable(show); }));
+    listeners_.emplace_back(MessageDefine::UI_LAYOUT_CHANGED,
+                            engine::Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, [this](int orientation) {
                                 SetLayout();
                                 if (layoutRoutine_) engine::Scheduler::Cancel(layoutRoutine_);
                                 layoutRoutine_ = engine::Scheduler::Start(ChangeCardSite(orientation), kRoutineTag);
@@ -172,7 +173,7 @@ void GameControl::Start() {
         }
     }
     ShowDailyBottomTip();
-    engine::Messenger::Broadcast("layout_ready");
+    engine::Messenger::Broadcast(MessageDefine::LAYOUT_READY);
     if (!engine::PlayerPrefs::IsPersistent()) ShowMessageBox(UIConstantString::PROGRESS_NOT_SAVED, false);
 }
 

@@ -13,6 +13,7 @@
 #include "screens/UIAutoComplete.h"
 #include "screens/UIBottom.h"
 #include "services/GAEvent.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "services/Utils.h"
 #include "table/CardAnchor.h"
@@ -152,7 +153,7 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
     } else {
         usage.UmengOnEvent("game_total_normal", round->roundId);
     }
-    engine::Messenger::Broadcast("start_game");
+    engine::Messenger::Broadcast(MessageDefine::START_GAME);
 }
 
 void GameControl::StoreRestartSnapshot(const PileText& pileText) {

@@ -10,6 +10,7 @@
 #include "screens/UIRateBox.h"
 #include "screens/UITipInvite.h"
 #include "screens/UITipQuit.h"
+#include "services/MessageDefine.h"
 #include "services/Utils.h"
 
 void GameControl::OnEscapeKeyDown() {
@@ -37,7 +38,7 @@ void GameControl::ShowInvite2Unlock(bool) {
         [this](bool confirmed) {
             if (!confirmed) return;
             SendInvitation();
-            engine::Messenger::Broadcast("ShowFinishInviteMessage");
+            engine::Messenger::Broadcast(MessageDefine::SHOW_FINISH_INVITE_MESSAGE);
         },
         true);
 }

@@ -10,6 +10,7 @@
 #include "flow/SavedPiles.h"
 #include "flow/UIControl.h"
 #include "screens/UIBottom.h"
+#include "services/MessageDefine.h"
 #include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
@@ -133,5 +134,5 @@ engine::Routine GameControl::DoLoadGame2(std::vector<std::string> texts, std::st
     if (moveListText.empty() || !history.FromJsonString(moveListText, counts)) history.Clear();
     savedRevision_ = history.revision();
     laying_ = false;
-    engine::Messenger::Broadcast("start_game");
+    engine::Messenger::Broadcast(MessageDefine::START_GAME);
 }

@@ -12,6 +12,7 @@
 #include "screens/UIGameWin.h"
 #include "services/FirebaseEvent.h"
 #include "services/GAEvent.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -30,7 +31,7 @@ bool GameControl::CheckGameWin() {
     }
     isWin = true;
     autoPlaying = false;
-    engine::Messenger::Broadcast("finish_game");
+    engine::Messenger::Broadcast(MessageDefine::FINISH_GAME);
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
     GameWinResult result;
     {

@@ -23,6 +23,7 @@
 #include "screens/UIStatistics.h"
 #include "screens/UITipInvite.h"
 #include "screens/UITipQuit.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 
 void UIControl::Awake() {
@@ -118,13 +119,13 @@ void UIControl::ChangeUILayout(int o) {
 void UIControl::ChangePortraitLayout() {
     currentOrientation = 0;
     MoveDialogs(1, 0);
-    engine::Messenger::Broadcast("ui_layout_changed", 0);
+    engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, 0);
 }
 
 void UIControl::ChangeLandscapeLayout() {
     currentOrientation = 1;
     MoveDialogs(0, 1);
-    engine::Messenger::Broadcast("ui_layout_changed", 1);
+    engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, 1);
 }
 
 void UIControl::MoveDialogs(int from, int to) {
@@ -159,7 +160,7 @@ void UIControl::OnOrientationChange(int deviceOrientation) {
 void UIControl::ChangeHandedLayout() {
     currentOrientation = Orientation::CurrentOrientation();
     bottom()->SetLayout();
-    engine::Messenger::Broadcast("ui_layout_changed", currentOrientation);
+    engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, currentOrientation);
 }
 
 void UIControl::SetLockOrientation(bool locked) { deviceEvent->SetLocked(locked); }

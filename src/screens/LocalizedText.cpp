@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProperties.h"
 #include "screens/TextCase.h"
+#include "services/MessageDefine.h"
 #include "services/Utils.h"
 
 namespace {
@@ -31,7 +32,7 @@ void LocalizedText::Configure(const engine::TemplateProperties& properties) {
 }
 
 void LocalizedText::Awake() {
-    AddListener("language_changed", [this] { Refresh(); });
+    AddListener(MessageDefine::LANGUAGE_CHANGED, [this] { Refresh(); });
 }
 
 void LocalizedText::Start() {

@@ -19,6 +19,7 @@
 #include "screens/UIDailyNotice.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIStatistics.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "services/Utils.h"
 
@@ -110,9 +111,9 @@ void UIBottom::Awake() {
     auto listen = [this](const std::string& name, std::function<void()> handler) {
         listeners_.emplace_back(name, engine::Messenger::AddListener(name, std::move(handler)));
     };
-    listen("start_game", [this] { SetBottomBtnState(); });
-    listen("finish_game", [this] { SetBottomBtnState(); });
-    listen("SelfAdIconRefresh", [this] { OnRefreshSelfAdIcon(); });
+    listen(MessageDefine::START_GAME, [this] { SetBottomBtnState(); });
+    listen(MessageDefine::FINISH_GAME, [this] { SetBottomBtnState(); });
+    listen(MessageDefine::SELF_AD_ICON_REFRESH, [this] { OnRefreshSelfAdIcon(); });
 }
 
 void UIBottom::OnDisable() {

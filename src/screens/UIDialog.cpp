@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/TweenAnimation.h"
 #include "screens/UIFloatDialog.h"
+#include "services/MessageDefine.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void UIDialog::Show(bool playAnim) {
     } else {
         StartAfterShowStep();
     }
-    engine::Messenger::Broadcast<engine::GameObject*>("UIDialogShow", &gameObject());
+    engine::Messenger::Broadcast<engine::GameObject*>(MessageDefine::UI_DIALOG_SHOW, &gameObject());
 }
 
 void UIDialog::Close(bool playAnim) {

@@ -10,6 +10,7 @@
 #include "screens/GameActions.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 
 namespace {
@@ -41,10 +42,10 @@ void UIGameWin::Awake() {
 
     if (uiNewGameBtn) uiNewGameBtn->onClick.AddListener([this] { OnNewGameBtn(); });
     if (uiConformBtn) uiConformBtn->onClick.AddListener([this] { OnConfirmBtn(); });
-    AddListener("gift_progress_anim_completed", [this] {
+    AddListener(MessageDefine::GIFT_PROGRESS_ANIM_COMPLETED, [this] {
         if (uiBtnParent) uiBtnParent->SetActive(true);
     });
-    AddListener("gift_reward_claim", [this] {
+    AddListener(MessageDefine::GIFT_REWARD_CLAIM, [this] {
         if (uiProgress) uiProgress->SetBoxChecked();
     });
 }
@@ -79,10 +80,10 @@ void UIGameWin::SetData(const GameWinResult& result) {
         playGetCrownAni = true;
         const int completed = result.completedDays;
         if (completed == 10 || completed == 20 || completed == result.daysInMonth)
-            confirmCallback = [completed] { engine::Messenger::Broadcast("ShowDailyWinMedalAniMessage", completed); };
+            confirmCallback = [completed] { engine::Messenger::Broadcast(MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI, completed); };
         else
             confirmCallback = [date = result.date, top = result.topScoreInMonth] {
-                engine::Messenger::Broadcast("ShowDailyWinCrownAniMessage", date, top);
+                engine::Messenger::Broadcast(MessageDefine::SHOW_DAILY_WIN_CROWN_ANI, date, top);
             };
     } else if (result.moreWinDays) {
         playGetCrownAni = true;

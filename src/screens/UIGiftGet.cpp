@@ -12,6 +12,7 @@
 #include "kit/AdSdk.h"
 #include "screens/UIAlert.h"
 #include "screens/UIConstantString.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "services/Utils.h"
 
@@ -41,7 +42,7 @@ void UIGiftGet::Show() {
 
 void UIGiftGet::Close() {
     engine::Messenger::Broadcast(DataMagicWand::AFTER_FETCH_MAGIC_WAND);
-    engine::Messenger::Broadcast("gift_reward_claim");
+    engine::Messenger::Broadcast(MessageDefine::GIFT_REWARD_CLAIM);
     if (anim) anim->Play("Close");
     StartCoroutine(DoHide());
 }

@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "engine/WeakRef.h"
 #include "screens/GameActions.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "table/CardBase.h"
 #include "table/CardSite.h"
@@ -43,8 +44,8 @@ void UIMagicWand::Awake() {
         wand = &placed->transform();
     anim = engine::Bind<engine::Animator>(root, "Content/Wand/Effect", "UIMagicWand");
     enabled = false;
-    AddListener("start_game", [this] { enabled = true; });
-    AddListener("finish_game", [this] { enabled = false; });
+    AddListener(MessageDefine::START_GAME, [this] { enabled = true; });
+    AddListener(MessageDefine::FINISH_GAME, [this] { enabled = false; });
 }
 
 bool UIMagicWand::IsEnabled() const {

@@ -8,6 +8,7 @@
 #include "kit/RateController.h"
 #include "screens/GameActions.h"
 #include "screens/UIConstantString.h"
+#include "services/MessageDefine.h"
 
 namespace {
 constexpr int kStars = 5;
@@ -50,7 +51,7 @@ void UIRateBox::OnStarClick(bool isOn, int star) {
     if (star <= 3 && GameActions::current)
         GameActions::current->ShowMessageBox(UIConstantString::RATE_3_STAR_TIP, false);
     VantorSDK::RateController::Instance()->Rate(star);
-    engine::Messenger::Broadcast("ShowFinishRateMessage");
+    engine::Messenger::Broadcast(MessageDefine::SHOW_FINISH_RATE_MESSAGE);
     Close(true);
 }
 

@@ -15,6 +15,7 @@
 #include "kit/UIDialog.h"
 #include "screens/UIDialog.h"
 #include "screens/UIFloatDialog.h"
+#include "services/MessageDefine.h"
 
 namespace dialog_test {
 
@@ -56,7 +57,7 @@ class DialogTest : public ::testing::Test {
     void SetUp() override {
         events.clear();
         engine::Messenger::AddListener<engine::GameObject*>(
-            "UIDialogShow", [](engine::GameObject* shown) { events.push_back(shown->name() + ":broadcast"); });
+            MessageDefine::UI_DIALOG_SHOW, [](engine::GameObject* shown) { events.push_back(shown->name() + ":broadcast"); });
     }
 
     template <class T>
