@@ -41,7 +41,9 @@ std::shared_ptr<WallClock>& ClockSlot() {
 }
 }  // namespace
 
-std::int64_t DateTime::DaysSinceEpoch() const { return DaysFromCivil(year, month, day); }
+std::int64_t DateTime::DaysSinceEpoch() const {
+    return DaysFromCivil(year, month, day);
+}
 
 std::int64_t DateTime::ToEpochSeconds() const {
     return DaysSinceEpoch() * 86400 + hour * 3600 + minute * 60 + second;
@@ -64,7 +66,9 @@ DateTime DateTime::FromDays(std::int64_t days) {
     return t;
 }
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -77,7 +81,9 @@ int DateTime::DayOfWeek() const {
     return int(((d % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
 
-int DateTime::DayOfYear() const { return int(DaysSinceEpoch() - DaysFromCivil(year, 1, 1)) + 1; }
+int DateTime::DayOfYear() const {
+    return int(DaysSinceEpoch() - DaysFromCivil(year, 1, 1)) + 1;
+}
 
 DateTime DateTime::AddSeconds(std::int64_t seconds) const {
     return FromEpochSeconds(ToEpochSeconds() + seconds, millisecond);
@@ -136,8 +142,12 @@ WallClock& Clock::Current() {
     return *ClockSlot();
 }
 
-std::int64_t Clock::UnixMillis() { return Current().NowUnixMillis(); }
-std::int64_t Clock::UnixSeconds() { return FloorDiv(UnixMillis(), 1000); }
+std::int64_t Clock::UnixMillis() {
+    return Current().NowUnixMillis();
+}
+std::int64_t Clock::UnixSeconds() {
+    return FloorDiv(UnixMillis(), 1000);
+}
 
 DateTime Clock::UtcNow() {
     std::int64_t ms = UnixMillis();

@@ -14,15 +14,15 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
-#include "engine/Template.h"
 #include "engine/Screen.h"
+#include "engine/Template.h"
 #include "engine/ui/RawImage.h"
 #include "flow/SystemLanguage.h"
 #include "flow/UIControl.h"
 #include "kit/AdSdk.h"
 #include "screens/UIAutoComplete.h"
-#include "screens/UIConstantString.h"
 #include "screens/UIBottom.h"
+#include "screens/UIConstantString.h"
 #include "screens/UIHint.h"
 #include "screens/UIMessageBox.h"
 #include "screens/UIMessageBoxNY.h"
@@ -58,7 +58,8 @@ void GameControl::Awake() {
         const std::string slot = "/Slot" + std::to_string(i);
         allCardSlot.push_back(BindObject(root, "Table/Portrait" + slot, "GameControl"));
         const char* group = i < 4 ? "/SiteGroup" : (i < 7 ? "/DeckGroup" : "");
-        allCardSlotLandscape.push_back(BindObject(root, "Table/Landscape" + std::string(group) + slot, "GameControl"));
+        allCardSlotLandscape.push_back(
+            BindObject(root, "Table/Landscape" + std::string(group) + slot, "GameControl"));
     }
     uiLandscapeCardSiteParent = BindObject(root, "Table/Landscape/SiteGroup", "GameControl");
     uiLandscapeCardDeckParent = BindObject(root, "Table/Landscape/DeckGroup", "GameControl");
@@ -140,13 +141,15 @@ void GameControl::RegisterListeners() {
     });
     add(MessageDefine::QUIT_GAME, [this] { SaveGameState(); });
     listeners_.emplace_back(MessageDefine::SHOW_TABLE_MESSAGE,
-                            engine::Messenger::AddListener<bool>(MessageDefine::SHOW_TABLE_MESSAGE, [this](bool show) { ShowTable(show); }));
-    listeners_.emplace_back(MessageDefine::UI_LAYOUT_CHANGED,
-                            engine::Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, [this](int orientation) {
-                                SetLayout();
-                                if (layoutRoutine_) engine::Scheduler::Cancel(layoutRoutine_);
-                                layoutRoutine_ = engine::Scheduler::Start(ChangeCardSite(orientation), kRoutineTag);
-                            }));
+                            engine::Messenger::AddListener<bool>(MessageDefine::SHOW_TABLE_MESSAGE,
+                                                                 [this](bool show) { ShowTable(show); }));
+    listeners_.emplace_back(
+        MessageDefine::UI_LAYOUT_CHANGED,
+        engine::Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, [this](int orientation) {
+            SetLayout();
+            if (layoutRoutine_) engine::Scheduler::Cancel(layoutRoutine_);
+            layoutRoutine_ = engine::Scheduler::Start(ChangeCardSite(orientation), kRoutineTag);
+        }));
 }
 
 void GameControl::OnDestroy() {
@@ -166,10 +169,13 @@ void GameControl::Start() {
         if (GameSetting::Instance()->IsDailyNoticeDue()) {
             ShowDailyNotice();
         } else {
-            engine::Scheduler::Start(VantorGame::Utils::DoWaitFor(1.2f, [] {
-                if (UIControl::uiControl) UIControl::uiControl->AutoStartGame();
-            }),
-                                     kRoutineTag);
+            engine::Scheduler::Start(
+                VantorGame::Utils::DoWaitFor(1.2f,
+                                             [] {
+                                                 if (UIControl::uiControl)
+                                                     UIControl::uiControl->AutoStartGame();
+                                             }),
+                kRoutineTag);
         }
     }
     ShowDailyBottomTip();

@@ -137,7 +137,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     // Win, game point and auto-play.
     bool CheckGameWin() override;
     bool CheckGamePoint() override;
-    bool CheckAble2Win(const std::vector<CardBase*>& stockCards, const std::vector<CardAnchor*>& columns) const;
+    bool CheckAble2Win(const std::vector<CardBase*>& stockCards,
+                       const std::vector<CardAnchor*>& columns) const;
 
     // Layout.
     void SetLayout();
@@ -177,7 +178,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     void StartDeal(RoundChoice chooseRound);
     engine::Routine DoStartNewGame2(RoundChoice chooseRound);
     engine::Routine DoRestartGame();
-    engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText, std::string moveListText);
+    engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText,
+                                std::string moveListText);
     engine::Routine DoAutoPlaying();
     engine::Routine ChangeCardSite(int orientation);
     engine::Routine ChangeBackdropInDataPath(std::string name);

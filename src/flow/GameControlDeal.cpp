@@ -41,7 +41,8 @@ void GameControl::StartNewGame() {
     const bool experienced = statistics.winTimes() > 150;
     const bool newPlayer = !experienced && statistics.IsNewPlayer();
     const bool replacedUnwonNormal = !isWin && gameType == GameType::normal;
-    if (replacedUnwonNormal && newPlayer) UmengEvent::Instance()->UmengFailLevel(statistics.GetCurrentLevelId());
+    if (replacedUnwonNormal && newPlayer)
+        UmengEvent::Instance()->UmengFailLevel(statistics.GetCurrentLevelId());
     if (newPlayer) {
         UmengEvent::Instance()->UmengStartLevel(statistics.GetCurrentLevelId());
         GAEvent::Instance()->SendProgression(GAEvent::kStart, statistics.GetCurrentLevelId());
@@ -111,7 +112,8 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
         // One event: the replaced game counted, the deal chosen, and the dealt game saved whole, so
         // that a kill while the cards fly resumes this deal and counts nothing twice.
         engine::PlayerPrefs::Transaction transaction;
-        if (abandoned) DataStatistics::Instance()->RecordGame(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+        if (abandoned)
+            DataStatistics::Instance()->RecordGame(GameSetting::Instance()->cardMode, false, 0, 0, 0);
         round = chooseRound();
         const DealCardsAni::Layout layout = DealCardsAni::Lay(working, cardAnchorList, round);
         // Each pile as the deal leaves it: face down but for each column's top card.
@@ -120,7 +122,8 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
             for (size_t k = 0; k < cardAnchorList.size(); ++k)
                 if (&pile == cardAnchorList[k]) cards = &layout.columns[k];
             std::vector<CardBase::CardData> data;
-            for (const CardBase* card : cards ? *cards : std::vector<CardBase*>{}) data.push_back(card->ToCardData());
+            for (const CardBase* card : cards ? *cards : std::vector<CardBase*>{})
+                data.push_back(card->ToCardData());
             for (CardBase::CardData& card : data) card.flip = false;
             if (!data.empty() && cards != &layout.stock) data.back().flip = true;
             return CardSlot::ToJsonString(pile.anchorIndex, data);
@@ -146,7 +149,8 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
     currentRound = round;
     UmengEvent& usage = *UmengEvent::Instance();
     if (!round) {
-        usage.UmengOnEvent("game_total_normal", std::to_string(DataStatistics::Instance()->dataSave.lastPlayRoundId));
+        usage.UmengOnEvent("game_total_normal",
+                           std::to_string(DataStatistics::Instance()->dataSave.lastPlayRoundId));
     } else if (round->roundType == CardSolvableRound::RoundType::daily) {
         usage.UmengOnEvent("game_total_daily", round->roundId);
         usage.UmengOnEvent("game_start_daily", fromDailyNotice ? "notice" : "menu");
@@ -207,8 +211,9 @@ engine::Routine GameControl::DoRestartGame() {
 
     UmengEvent& usage = *UmengEvent::Instance();
     if (currentRound) {
-        usage.UmengOnEvent(currentRound->roundType == CardSolvableRound::RoundType::daily ? "game_replay_daily"
-                                                                                         : "game_replay_normal",
+        usage.UmengOnEvent(currentRound->roundType == CardSolvableRound::RoundType::daily
+                               ? "game_replay_daily"
+                               : "game_replay_normal",
                            currentRound->roundId);
     } else {
         usage.UmengOnEvent("game_replay_normal", "n" + std::to_string(statistics.dataSave.lastPlayRoundId));

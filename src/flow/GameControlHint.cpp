@@ -21,7 +21,9 @@ constexpr int kRunStep = 50;
 constexpr int kIdleSeconds = 5;
 }  // namespace
 
-void GameControl::ShowHint() { DoShowHint(false); }
+void GameControl::ShowHint() {
+    DoShowHint(false);
+}
 
 void GameControl::DoShowHint(bool isAuto) {
     // A flight ends by handing the table back, so none may start while the table is busy.

@@ -19,7 +19,9 @@ void GameControl::OnEscapeKeyDown() {
     uiControl->uiQuitWindow->Show(true);
 }
 
-void GameControl::PromptQuitGame() { uiControl->uiQuitWindow->Show(true); }
+void GameControl::PromptQuitGame() {
+    uiControl->uiQuitWindow->Show(true);
+}
 
 void GameControl::ShowMessageBox(const std::string& text, bool cancelButton) {
     uiControl->uiAlert->Init(text, nullptr, cancelButton);
@@ -30,7 +32,9 @@ void GameControl::ShowNYMessageBox(const std::string& text, std::function<void(b
     (isNY ? uiMessageBoxNY : uiMessageBoxYN)->Show(true, text, std::move(callback));
 }
 
-void GameControl::ShowInviteAdBox(std::function<void(bool)> callback) { uiTipInvite->ShowNY(true, std::move(callback)); }
+void GameControl::ShowInviteAdBox(std::function<void(bool)> callback) {
+    uiTipInvite->ShowNY(true, std::move(callback));
+}
 
 void GameControl::ShowInvite2Unlock(bool) {
     ShowNYMessageBox(

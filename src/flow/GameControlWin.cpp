@@ -81,7 +81,8 @@ bool GameControl::CheckGamePoint() {
     if (isWin || autoPlaying) return refuse();
     for (CardAnchor* column : cardAnchorList)
         if (column->HaveUnflipCard()) return refuse();
-    if (GameSetting::Instance()->cardMode != 1 && (cardDeck->Count() > 0 || cardDraw->Count() >= 2)) return refuse();
+    if (GameSetting::Instance()->cardMode != 1 && (cardDeck->Count() > 0 || cardDraw->Count() >= 2))
+        return refuse();
     engine::Debug::Log("Reach game point!!!!!!!!");
     if (uiAutoComplete->IsShow()) return true;
     uiAutoComplete->Show(true, [this](bool confirmed) {

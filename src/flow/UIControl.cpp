@@ -11,8 +11,8 @@
 #include "flow/Orientation.h"
 #include "screens/UIAlert.h"
 #include "screens/UIBottom.h"
-#include "screens/UIGameTipBox.h"
 #include "screens/UIFetchMagicWand.h"
+#include "screens/UIGameTipBox.h"
 #include "screens/UIGameWin.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIMagicWand.h"
@@ -46,7 +46,8 @@ void UIControl::Awake() {
     // Each bar's wand button uses the one wand effect, and offers the one fetch dialog.
     auto* magicWand = engine::Bind<UIMagicWand>(root, "MagicWand", "UIControl");
     for (UIBottom* bar : uiBottom)
-        if (auto* button = bar ? bar->gameObject().GetComponentInChildren<UIMagicWandButton>(true) : nullptr) {
+        if (auto* button =
+                bar ? bar->gameObject().GetComponentInChildren<UIMagicWandButton>(true) : nullptr) {
             button->wand = magicWand;
             button->uiFetchMagicWand = uiFetchMagicWand;
         }
@@ -57,7 +58,8 @@ void UIControl::Awake() {
         uiFetchMagicWand->uiAlert = uiAlert;
         uiFetchMagicWand->uiMagicWandReward = uiMagicWandReward;
     }
-    if (UIGiftGet* gift = uiGameWin ? uiGameWin->gameObject().GetComponentInChildren<UIGiftGet>(true) : nullptr)
+    if (UIGiftGet* gift =
+            uiGameWin ? uiGameWin->gameObject().GetComponentInChildren<UIGiftGet>(true) : nullptr)
         gift->uiAlert = uiAlert;
     deviceEvent = engine::Bind<DeviceEvent>(root, "", "UIControl");
 }
@@ -154,7 +156,8 @@ void UIControl::OnOrientationChange(int deviceOrientation) {
     }
     // A fixed orientation follows a turn within its layout only (the engine turns a window
     // reshaped to the other layout back).
-    if (Orientation::IsSameLayout(Orientation::CurrentScreenOrientation(), s)) Orientation::SetScreenOrientation(s);
+    if (Orientation::IsSameLayout(Orientation::CurrentScreenOrientation(), s))
+        Orientation::SetScreenOrientation(s);
 }
 
 void UIControl::ChangeHandedLayout() {
@@ -163,4 +166,6 @@ void UIControl::ChangeHandedLayout() {
     engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, currentOrientation);
 }
 
-void UIControl::SetLockOrientation(bool locked) { deviceEvent->SetLocked(locked); }
+void UIControl::SetLockOrientation(bool locked) {
+    deviceEvent->SetLocked(locked);
+}

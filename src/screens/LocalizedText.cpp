@@ -11,15 +11,21 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kLetterTypeNames{"EVERY_WORD", "CUSTOM", "LOWER", "UPPER", "FIRST_LETTER"};
+constexpr std::array<const char*, 5> kLetterTypeNames{"EVERY_WORD", "CUSTOM", "LOWER", "UPPER",
+                                                      "FIRST_LETTER"};
 
 std::string ApplyCase(const std::string& text, LetterType cap) {
     switch (cap) {
-        case LetterType::EVERY_WORD: return TextCase::ToTitleCase(TextCase::ToLower(text));
-        case LetterType::CUSTOM: return text;
-        case LetterType::LOWER: return TextCase::ToLower(text);
-        case LetterType::UPPER: return TextCase::ToUpper(text);
-        case LetterType::FIRST_LETTER: return TextCase::CapitalizeFirst(TextCase::ToLower(text));
+        case LetterType::EVERY_WORD:
+            return TextCase::ToTitleCase(TextCase::ToLower(text));
+        case LetterType::CUSTOM:
+            return text;
+        case LetterType::LOWER:
+            return TextCase::ToLower(text);
+        case LetterType::UPPER:
+            return TextCase::ToUpper(text);
+        case LetterType::FIRST_LETTER:
+            return TextCase::CapitalizeFirst(TextCase::ToLower(text));
     }
     return text;
 }

@@ -35,7 +35,8 @@ std::vector<engine::Vector3> ReadSlots(const engine::TemplateProperties& propert
     if (properties.Has(key))
         for (const auto& item : properties.Raw(key))
             if (item.is_array() && item.size() >= 2)
-                slots.push_back({item[0].get<float>(), item[1].get<float>(), item.size() > 2 ? item[2].get<float>() : 0});
+                slots.push_back(
+                    {item[0].get<float>(), item[1].get<float>(), item.size() > 2 ? item[2].get<float>() : 0});
     if (slots.size() != kSlots) {
         engine::Debug::LogError(std::string("UIBottom: \"") + key + "\" needs three positions");
         slots.resize(kSlots);
@@ -50,7 +51,8 @@ void SetActive(engine::GameObject* object, bool active) {
 // The round's id for the usage hook, when a round is known.
 void ReportRoundEvent(const char* key) {
     const GameActions* game = GameActions::current;
-    if (auto id = game ? game->currentRoundId() : std::nullopt) UmengEvent::Instance()->UmengOnEvent(key, *id);
+    if (auto id = game ? game->currentRoundId() : std::nullopt)
+        UmengEvent::Instance()->UmengOnEvent(key, *id);
 }
 
 }  // namespace
@@ -134,7 +136,9 @@ void UIBottom::OnShow() {
     Expand(kShowExpandDelay);
 }
 
-bool UIBottom::LeftHanded() const { return GameSetting::Instance()->leftHanded == 1; }
+bool UIBottom::LeftHanded() const {
+    return GameSetting::Instance()->leftHanded == 1;
+}
 
 void UIBottom::SetLayout() {
     const bool left = LeftHanded();
@@ -229,7 +233,9 @@ engine::Routine UIBottom::DoMenuAnim(float delay, bool expand) {
     isMenuAnimPlaying = false;
 }
 
-void UIBottom::ShowDailyTips(bool show) { SetActive(uiDailyTipGo, show); }
+void UIBottom::ShowDailyTips(bool show) {
+    SetActive(uiDailyTipGo, show);
+}
 
 void UIBottom::ShowFlashing(bool show) {
     if (!animPlay) return;

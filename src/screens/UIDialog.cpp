@@ -59,9 +59,11 @@ void UIDialog::Configure(const engine::TemplateProperties& properties) {
 
 void UIDialog::Awake() {
     for (const std::string& path : animPaths_)
-        anims.emplace_back(path.empty() ? nullptr
-                                        : engine::Bind<engine::ClipAnimation>(gameObject(), ChildPath(path), kOwner));
-    if (!animInPath_.empty()) animIn = engine::Bind<engine::TweenAnimation>(gameObject(), ChildPath(animInPath_), kOwner);
+        anims.emplace_back(path.empty()
+                               ? nullptr
+                               : engine::Bind<engine::ClipAnimation>(gameObject(), ChildPath(path), kOwner));
+    if (!animInPath_.empty())
+        animIn = engine::Bind<engine::TweenAnimation>(gameObject(), ChildPath(animInPath_), kOwner);
     if (!animOutPath_.empty())
         animOut = engine::Bind<engine::TweenAnimation>(gameObject(), ChildPath(animOutPath_), kOwner);
 }
@@ -315,7 +317,8 @@ void UIDialog::PlayAnimationByName(engine::ClipAnimation* anim, std::string name
 
 void UIDialog::PlayAnimationByIndex(engine::ClipAnimation* anim, int index, Callback afterPlay) {
     std::string name;
-    if (anim && index >= 0 && index < int(anim->states().size())) name = anim->states()[size_t(index)]->name();
+    if (anim && index >= 0 && index < int(anim->states().size()))
+        name = anim->states()[size_t(index)]->name();
     StartCoroutine(PlayState(anim, std::move(name), std::move(afterPlay)));
 }
 
@@ -330,12 +333,14 @@ void UIDialog::PlayAnimationByClip(engine::ClipAnimation* anim, const engine::An
 
 void UIDialog::PlayFristAnimation(engine::ClipAnimation* anim, const std::vector<engine::ClipPtr>& clips,
                                   Callback afterPlay) {
-    StartCoroutine(PlayState(anim, clips.empty() ? std::string() : ClipName(clips.front()), std::move(afterPlay)));
+    StartCoroutine(
+        PlayState(anim, clips.empty() ? std::string() : ClipName(clips.front()), std::move(afterPlay)));
 }
 
 void UIDialog::PlayLastAnimation(engine::ClipAnimation* anim, const std::vector<engine::ClipPtr>& clips,
                                  Callback afterPlay) {
-    StartCoroutine(PlayState(anim, clips.empty() ? std::string() : ClipName(clips.back()), std::move(afterPlay)));
+    StartCoroutine(
+        PlayState(anim, clips.empty() ? std::string() : ClipName(clips.back()), std::move(afterPlay)));
 }
 
 int UIDialog::GetAnimationClipsLength(engine::ClipAnimation* anim) const {

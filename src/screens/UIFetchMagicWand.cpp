@@ -43,7 +43,9 @@ void UIFetchMagicWand::UpdateView() {
                           : VantorGame::Utils::GetLocalizationValue("Get more tomorrow"));
 }
 
-void UIFetchMagicWand::OnCloseClick() { Close(true); }
+void UIFetchMagicWand::OnCloseClick() {
+    Close(true);
+}
 
 void UIFetchMagicWand::OnWatchClick() {
     const int times = DataMagicWand::Instance()->GetTimes();
@@ -67,7 +69,8 @@ void UIFetchMagicWand::OnVideoFinished(int times) {
     DataStatistics& statistics = *DataStatistics::Instance();
     statistics.AddMagicWandViaVideoTimes(false);
     UmengEvent& usage = *UmengEvent::Instance();
-    usage.UmengOnEvent("magic_wand_watch_video_finished", std::to_string(statistics.dataSave.fetchMagicWandTimesToday));
+    usage.UmengOnEvent("magic_wand_watch_video_finished",
+                       std::to_string(statistics.dataSave.fetchMagicWandTimesToday));
     usage.UmengOnEvent("magic_wand_watch_video_times", std::to_string(times));
     if (uiMagicWandReward) uiMagicWandReward->Show(true);
     DataMagicWand::Instance()->Fetch(1);

@@ -14,9 +14,9 @@ class UIFetchMagicWand : public UIDialog {
     engine::Button* btnClose = nullptr;
     engine::Button* btnWatch = nullptr;
     engine::Label* uiTimes = nullptr;
-    engine::GameObject* uiEnabled = nullptr;   // the watch offer while fetches are left
-    engine::GameObject* uiDisabled = nullptr;  // its look once none is left today
-    UIAlert* uiAlert = nullptr;                // says when no video is ready
+    engine::GameObject* uiEnabled = nullptr;         // the watch offer while fetches are left
+    engine::GameObject* uiDisabled = nullptr;        // its look once none is left today
+    UIAlert* uiAlert = nullptr;                      // says when no video is ready
     UIMagicWandReward* uiMagicWandReward = nullptr;  // shows the fetched wand
 
     void Awake() override;

@@ -56,7 +56,9 @@ void UIGameTipBox::OnRestartBtnClick() {
     HideMenu();
 }
 
-void UIGameTipBox::OnBackgroundClick() { HideMenu(); }
+void UIGameTipBox::OnBackgroundClick() {
+    HideMenu();
+}
 
 void UIGameTipBox::HideMenu() {
     if (IsShow() && !hideRoutine_) hideRoutine_ = StartCoroutine(DoHideMenu());

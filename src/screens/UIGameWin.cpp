@@ -51,7 +51,8 @@ void UIGameWin::Awake() {
 }
 
 void UIGameWin::Show(bool show) {
-    if (!show && uiProgress && uiProgress->uiGift && uiProgress->uiGift->IsShow()) uiProgress->uiGift->Close();
+    if (!show && uiProgress && uiProgress->uiGift && uiProgress->uiGift->IsShow())
+        uiProgress->uiGift->Close();
     gameObject().SetActive(show);
     if (show) SoundManager::Instance()->PlaySound("victory-wav");
 }
@@ -80,7 +81,9 @@ void UIGameWin::SetData(const GameWinResult& result) {
         playGetCrownAni = true;
         const int completed = result.completedDays;
         if (completed == 10 || completed == 20 || completed == result.daysInMonth)
-            confirmCallback = [completed] { engine::Messenger::Broadcast(MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI, completed); };
+            confirmCallback = [completed] {
+                engine::Messenger::Broadcast(MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI, completed);
+            };
         else
             confirmCallback = [date = result.date, top = result.topScoreInMonth] {
                 engine::Messenger::Broadcast(MessageDefine::SHOW_DAILY_WIN_CROWN_ANI, date, top);
@@ -112,7 +115,9 @@ engine::Routine UIGameWin::DoWait(std::array<bool, 3> newBest) {
     if (GameActions::current) GameActions::current->ShowRate();
 }
 
-bool UIGameWin::Ready() const { return !playingAni && uiBtnParent && uiBtnParent->activeSelf(); }
+bool UIGameWin::Ready() const {
+    return !playingAni && uiBtnParent && uiBtnParent->activeSelf();
+}
 
 void UIGameWin::OnConfirmBtn() {
     if (!Ready()) return;

@@ -19,15 +19,15 @@ struct GameWinResult {
     engine::DateTime date;  // the game's date
     int score = 0;
     int moves = 0;
-    std::string time;                // the clock's text
-    std::array<bool, 3> newBest{};   // records beaten, by UIGameWin::Record
-    int todayBest = 0;               // today's best score, this game's among them
-    int record = 0;                  // the best score of all time
-    bool firstDailyWin = false;      // a daily game's day solved for the first time
-    bool topScoreInMonth = false;    // its score is the month's best
-    int completedDays = 0;           // the month's solved days, this one's included
+    std::string time;               // the clock's text
+    std::array<bool, 3> newBest{};  // records beaten, by UIGameWin::Record
+    int todayBest = 0;              // today's best score, this game's among them
+    int record = 0;                 // the best score of all time
+    bool firstDailyWin = false;     // a daily game's day solved for the first time
+    bool topScoreInMonth = false;   // its score is the month's best
+    int completedDays = 0;          // the month's solved days, this one's included
     int daysInMonth = 0;
-    bool moreWinDays = false;        // the seven-day window has gained a day with a win
+    bool moreWinDays = false;  // the seven-day window has gained a day with a win
 };
 
 // The win screen: shows a recorded win's figures with today's best and the record, fills the gift

@@ -19,8 +19,10 @@ void UIRateBox::Awake() {
     engine::GameObject& root = gameObject();
     for (int i = 1; i <= kStars; ++i) {
         const std::string star = "Panel/Stars/Star" + std::to_string(i);
-        if (auto* toggle = engine::Bind<engine::Toggle>(root, star, "UIRateBox")) uiStarBGList.push_back(toggle);
-        if (auto* filled = engine::Bind<engine::Image>(root, star + "/Intro", "UIRateBox")) uiStarList.push_back(filled);
+        if (auto* toggle = engine::Bind<engine::Toggle>(root, star, "UIRateBox"))
+            uiStarBGList.push_back(toggle);
+        if (auto* filled = engine::Bind<engine::Image>(root, star + "/Intro", "UIRateBox"))
+            uiStarList.push_back(filled);
     }
     uiCloseBtn = engine::Bind<engine::Button>(root, "Panel/Close", "UIRateBox");
 }
@@ -35,7 +37,8 @@ void UIRateBox::Start() {
 }
 
 void UIRateBox::AfterShow() {
-    for (size_t i = 0; i < uiStarBGList.size() && i < uiStarList.size(); ++i) uiStarList[i]->gameObject().SetActive(false);
+    for (size_t i = 0; i < uiStarBGList.size() && i < uiStarList.size(); ++i)
+        uiStarList[i]->gameObject().SetActive(false);
 }
 
 void UIRateBox::AfterClose() {

@@ -17,7 +17,9 @@ void UITipInvite::ShowNY(bool show, std::function<void(bool)> callback) {
     Show(show);
 }
 
-void UITipInvite::OnLaterBtn() { Answer(false); }
+void UITipInvite::OnLaterBtn() {
+    Answer(false);
+}
 
 void UITipInvite::OnConfirmBtn() {
     if (GameActions::current) GameActions::current->SendInvitation();

@@ -57,4 +57,3 @@ struct EventDefine {
     static constexpr const char* SDK_READY = "sdk_ready";
     static constexpr const char* ATT_READY = "att_ready";
 };
-

@@ -20,8 +20,10 @@ void CardDeck::AddCards(const std::vector<CardBase*>& cards, int index) {
         card->SetSlot(this);
         card->Flip(false, false);
         card->clickable = false;
-        if (index == -1) cardStack.push_back(card);
-        else cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
+        if (index == -1)
+            cardStack.push_back(card);
+        else
+            cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
     }
 }
 
@@ -65,7 +67,8 @@ bool CardDeck::OnTapCard(CardBase*) {
     PlaySound(n == 1 ? "draw_card1-wav" : "draw_card3-wav");
     std::vector<CardBase*> drawn(cardStack.begin(), cardStack.begin() + n);
     for (CardBase* card : drawn) card->SetHighestDepth();
-    MovePlan{.from = this, .to = MoveRule::Instance()->GetCardDraw(), .cards = drawn, .reverse = true}.Apply();
+    MovePlan{.from = this, .to = MoveRule::Instance()->GetCardDraw(), .cards = drawn, .reverse = true}
+        .Apply();
     CheckGamePoint();
     SetRefresh();
     return false;

@@ -16,8 +16,8 @@ constexpr float kEffectSeconds = 0.8f;
 
 void CardSite::Awake() {
     for (int s = 0; s < kSuits; ++s)
-        particleList.push_back(
-            engine::BindObject(gameObject(), std::string("Effects/") + CardBase::SuitName(CardBase::Suit(s)), "CardSite"));
+        particleList.push_back(engine::BindObject(
+            gameObject(), std::string("Effects/") + CardBase::SuitName(CardBase::Suit(s)), "CardSite"));
 }
 
 void CardSite::Init(TableHost* gameControl, int index) {

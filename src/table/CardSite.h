@@ -11,7 +11,8 @@ class CardSite : public CardSlot {
     void Awake() override;
     void Init(TableHost* gameControl, int index) override;
     void DropCard(const std::vector<CardBase*>& cards) override;
-    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onComplete) override;
+    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                   std::function<void()> onComplete) override;
     void Refresh() override;
     bool CanDropCard(const CardBase& card) const override;
     std::vector<engine::Vector3> GetEmptyPosition(int count) const override;

@@ -26,8 +26,8 @@ CardSlot::CardSlot() = default;
 CardSlot::~CardSlot() = default;
 
 engine::GameObject* CardSlot::Create(Type kind) {
-    static constexpr std::array<const char*, 5> templates{"Prefabs/CardSlot", "Prefabs/CardDeck", "Prefabs/CardDraw",
-                                                          "Prefabs/CardSite", "Prefabs/CardAnchor"};
+    static constexpr std::array<const char*, 5> templates{
+        "Prefabs/CardSlot", "Prefabs/CardDeck", "Prefabs/CardDraw", "Prefabs/CardSite", "Prefabs/CardAnchor"};
     const int k = int(kind);
     if (k < 0 || k >= int(templates.size())) return nullptr;
     return engine::Templates::Instantiate(templates[size_t(k)]);
@@ -84,8 +84,10 @@ void CardSlot::SetParent(engine::GameObject* anchor) {
 void CardSlot::AddCards(const std::vector<CardBase*>& cards, int index) {
     for (CardBase* card : cards) {
         card->SetSlot(this);
-        if (index == -1) cardStack.push_back(card);
-        else cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
+        if (index == -1)
+            cardStack.push_back(card);
+        else
+            cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
     }
 }
 

@@ -34,8 +34,8 @@ class CardSlot : public engine::Behaviour {
     std::string type;           // storage name
     int anchorIndex = 0;        // slot index
     std::vector<CardBase*> cardStack;
-    bool needRefresh = false;   // lay out again at the end of this frame
-    bool moving = false;        // refuses taps while set
+    bool needRefresh = false;  // lay out again at the end of this frame
+    bool moving = false;       // refuses taps while set
     std::unique_ptr<MoveCardCtrl> moveCtrl;
     int baseDepth = 0;
     TableHost* gameCtrl = nullptr;  // the game holding the table; none in the table's own tests
@@ -67,7 +67,8 @@ class CardSlot : public engine::Behaviour {
     void OnDenySmartMove(const std::vector<CardBase*>& cards);
     virtual void OnReverseMove(const std::vector<CardBase*>& cards, bool flip, int index, bool cardFlip);
     virtual void ReverseMove(const Move& move);
-    virtual void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onComplete);
+    virtual void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                           std::function<void()> onComplete);
     virtual void OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot* target);
     virtual bool OnTapCard(CardBase* card);
     virtual void OnDragCard(CardBase* card);

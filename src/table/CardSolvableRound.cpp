@@ -13,10 +13,14 @@ bool ParseInt(const std::string& text, int& out) {
 
 CardBase::Suit SuitOfCode(int code) {
     switch (code) {
-        case 0: return CardBase::Suit::Spades;
-        case 1: return CardBase::Suit::Hearts;
-        case 2: return CardBase::Suit::Clubs;
-        default: return CardBase::Suit::Diamonds;
+        case 0:
+            return CardBase::Suit::Spades;
+        case 1:
+            return CardBase::Suit::Hearts;
+        case 2:
+            return CardBase::Suit::Clubs;
+        default:
+            return CardBase::Suit::Diamonds;
     }
 }
 
@@ -26,12 +30,14 @@ std::optional<CardSolvableItem> CardSolvableItem::FromPiece(const std::string& p
     const size_t dash = piece.find('-');
     int code = 0;
     int rank = 0;
-    if (dash == std::string::npos || !ParseInt(piece.substr(0, dash), code) || !ParseInt(piece.substr(dash + 1), rank))
+    if (dash == std::string::npos || !ParseInt(piece.substr(0, dash), code) ||
+        !ParseInt(piece.substr(dash + 1), rank))
         return std::nullopt;
     return CardSolvableItem{SuitOfCode(code), rank};
 }
 
-std::optional<CardSolvableRound> CardSolvableRound::FromLine(const std::string& line, int id, RoundType type) {
+std::optional<CardSolvableRound> CardSolvableRound::FromLine(const std::string& line, int id,
+                                                             RoundType type) {
     CardSolvableRound round;
     round.roundId = (type == RoundType::daily ? "d" : "n") + std::to_string(id);
     round.roundType = type;

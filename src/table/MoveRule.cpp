@@ -33,7 +33,8 @@ T* MakePile(TableHost* gameControl, CardSlot::Type kind, int index) {
 void MoveRule::Init(TableHost* gameControl) {
     host_ = gameControl;
     allCardSlot.clear();
-    for (int i = 0; i < kFoundations; ++i) allCardSlot.push_back(MakePile<CardSite>(gameControl, CardSlot::Type::site, i));
+    for (int i = 0; i < kFoundations; ++i)
+        allCardSlot.push_back(MakePile<CardSite>(gameControl, CardSlot::Type::site, i));
     allCardSlot.push_back(MakePile<CardSlot>(gameControl, CardSlot::Type::empty, 4));
     allCardSlot.push_back(MakePile<CardDraw>(gameControl, CardSlot::Type::draw, drawIndex));
     allCardSlot.push_back(MakePile<CardDeck>(gameControl, CardSlot::Type::deck, deckIndex));
@@ -54,7 +55,8 @@ CardDeck* MoveRule::GetCardDeck() const {
 
 std::vector<CardSite*> MoveRule::GetCardSites() const {
     std::vector<CardSite*> sites;
-    for (int i = siteIndex; i < siteIndex + kFoundations; ++i) sites.push_back(static_cast<CardSite*>(allCardSlot[size_t(i)]));
+    for (int i = siteIndex; i < siteIndex + kFoundations; ++i)
+        sites.push_back(static_cast<CardSite*>(allCardSlot[size_t(i)]));
     return sites;
 }
 
@@ -65,7 +67,8 @@ std::vector<CardAnchor*> MoveRule::GetCardAnchor() const {
     return columns;
 }
 
-bool MoveRule::SmartMove(const std::vector<CardBase*>& cards, const CardSlot* source, CardSlot*& target) const {
+bool MoveRule::SmartMove(const std::vector<CardBase*>& cards, const CardSlot* source,
+                         CardSlot*& target) const {
     target = nullptr;
     if (cards.empty()) return false;
     const CardBase& first = *cards.front();
@@ -157,7 +160,8 @@ CardBase* MoveRule::FindMagicCard(CardSite*& site) const {
         auto it = std::find_if(candidates.begin(), candidates.end(), holds);
         return it == candidates.end() ? nullptr : *it;
     };
-    CardBase* chosen = firstWhere([&](const CardBase* c) { return SlotIndexOf(*c) >= anchorIndex && !c->flip; });
+    CardBase* chosen =
+        firstWhere([&](const CardBase* c) { return SlotIndexOf(*c) >= anchorIndex && !c->flip; });
     if (!chosen)
         chosen = firstWhere([&](const CardBase* c) {
             const int at = SlotIndexOf(*c);
@@ -169,7 +173,8 @@ CardBase* MoveRule::FindMagicCard(CardSite*& site) const {
         if (const CardBase* below = FindCard(chosen->rank - 1, chosen->suit))
             site = static_cast<CardSite*>(below->slot);
     } else {
-        auto empty = std::find_if(sites.begin(), sites.end(), [](const CardSite* s) { return s->Count() == 0; });
+        auto empty =
+            std::find_if(sites.begin(), sites.end(), [](const CardSite* s) { return s->Count() == 0; });
         if (empty != sites.end()) site = *empty;
     }
     return chosen;

@@ -15,8 +15,8 @@
 #include "engine/Debug.h"
 #include "engine/Excerpt.h"
 #include "engine/Json.h"
-#include "engine/Resources.h"
 #include "engine/JsonNumber.h"
+#include "engine/Resources.h"
 #include "services/Utils.h"
 
 namespace {
@@ -37,7 +37,8 @@ bool IsPlayable(const CardSolvableRound& round) {
 }
 
 bool IsPlayableLine(const std::string& line) {
-    std::optional<CardSolvableRound> round = CardSolvableRound::FromLine(line, 0, CardSolvableRound::RoundType::normal);
+    std::optional<CardSolvableRound> round =
+        CardSolvableRound::FromLine(line, 0, CardSolvableRound::RoundType::normal);
     return round && IsPlayable(*round);
 }
 
@@ -134,7 +135,8 @@ std::optional<CardSolvableRound> SolvableData::GetDailyRound(int dayIndex) const
     if (dailyRoundList.empty()) return std::nullopt;
     const int count = int(dailyRoundList.size());
     if (dayIndex < 0 || dayIndex >= count) dayIndex = (dayIndex % count + count) % count;
-    return CardSolvableRound::FromLine(dailyRoundList[size_t(dayIndex)], dayIndex, CardSolvableRound::RoundType::daily);
+    return CardSolvableRound::FromLine(dailyRoundList[size_t(dayIndex)], dayIndex,
+                                       CardSolvableRound::RoundType::daily);
 }
 
 std::vector<const LevelItem*> SolvableData::Candidates(float key, int w) const {
@@ -166,9 +168,10 @@ std::optional<CardSolvableRound> SolvableData::GetRoundByDp() {
     std::vector<const LevelItem*> offered;
     auto collect = [&] {
         const std::unordered_set<int> given(lastTenRound.begin(), lastTenRound.end());
-        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(offered), [&](const LevelItem* item) {
-            return w < 1 || (item->id != kExcludedRoundId && !given.contains(item->id));
-        });
+        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(offered),
+                     [&](const LevelItem* item) {
+                         return w < 1 || (item->id != kExcludedRoundId && !given.contains(item->id));
+                     });
     };
     collect();
     if (offered.empty() && !lastTenRound.empty()) {

@@ -12,7 +12,8 @@ class Layout : public FlowTest {
     void ExpectAt(const std::vector<engine::GameObject*>& anchors, int stock, int waste, int firstSite) {
         EXPECT_EQ(ParentOf(game().cardDeck), anchors[size_t(stock)]);
         EXPECT_EQ(ParentOf(game().cardDraw), anchors[size_t(waste)]);
-        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ParentOf(game().cardSiteList[i]), anchors[size_t(firstSite) + i]);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(ParentOf(game().cardSiteList[i]), anchors[size_t(firstSite) + i]);
         for (size_t i = 0; i < 7; ++i) EXPECT_EQ(ParentOf(game().cardAnchorList[i]), anchors[i + 7]);
     }
 };
@@ -25,7 +26,8 @@ TEST_F(Layout, TurningTheWindowSwitchesTheTableToTheOtherAnchors) {
     EXPECT_EQ(UIControl::uiControl->currentOrientation, 1);
     ExpectAt(game().allCardSlotLandscape, 6, 5, 0);
     EXPECT_GT(game().cardDeck->GetPosition().x, 0) << "the stock is on the right hand's side";
-    EXPECT_EQ(game().cardAnchorList[0]->cardStack.back()->GetPosition(), game().cardAnchorList[0]->cardStack.back()->myPosition);
+    EXPECT_EQ(game().cardAnchorList[0]->cardStack.back()->GetPosition(),
+              game().cardAnchorList[0]->cardStack.back()->myPosition);
 }
 
 TEST_F(Layout, TheLeftHandMovesTheStockToItsSideWithoutDealing) {

@@ -19,7 +19,8 @@ TEST_F(HintFlight, ATwoCardRunIsFramedTallerAndLower) {
     const CardBase& first = *Card(H, 9);
     game().ShowHint();
     ASSERT_TRUE(hint().IsShowing());
-    EXPECT_EQ(hint().transform().sizeDelta(), engine::Vector2(float(first.width() + 20), float(first.height() + 50 + 20)));
+    EXPECT_EQ(hint().transform().sizeDelta(),
+              engine::Vector2(float(first.width() + 20), float(first.height() + 50 + 20)));
     const engine::Vector3 at = first.GetPosition();
     EXPECT_EQ(hint().transform().position().xy(), engine::Vector2(at.x, at.y - 25));
 }

@@ -42,7 +42,8 @@ struct ProbeKitDialog : Logged<VantorSDK::UIDialog> {};
 template <class D>
 void RecordCallbacks(D& dialog) {
     dialog.beforeShowCallback = [&dialog] {
-        Record(dialog, dialog.gameObject().activeSelf() ? "beforeShowCallback" : "beforeShowCallback(hidden)");
+        Record(dialog,
+               dialog.gameObject().activeSelf() ? "beforeShowCallback" : "beforeShowCallback(hidden)");
     };
     dialog.afterShowCallback = [&dialog] { Record(dialog, "afterShowCallback"); };
     dialog.beforeCloseCallback = [&dialog] { Record(dialog, "beforeCloseCallback"); };
@@ -57,7 +58,8 @@ class DialogTest : public ::testing::Test {
     void SetUp() override {
         events.clear();
         engine::Messenger::AddListener<engine::GameObject*>(
-            MessageDefine::UI_DIALOG_SHOW, [](engine::GameObject* shown) { events.push_back(shown->name() + ":broadcast"); });
+            MessageDefine::UI_DIALOG_SHOW,
+            [](engine::GameObject* shown) { events.push_back(shown->name() + ":broadcast"); });
     }
 
     template <class T>

@@ -60,7 +60,14 @@ TEST(LocalizedTextTest, CaseHelperCoversLatinGreekCyrillicAndLeavesTheRest) {
         {"Ωμέγα ς", "ωμέγα ς", "ΩΜΈΓΑ Σ", "Ωμέγα Σ"},
         {"ёлка ЁЛКА", "ёлка ёлка", "ЁЛКА ЁЛКА", "Ёлка ЁЛКА"},
         {"ゲームを終了 한국어", "ゲームを終了 한국어", "ゲームを終了 한국어", "ゲームを終了 한국어"},
-        {"a\xff" "b", "a\xff" "b", "A\xff" "B", "A\xff" "B"},
+        {"a\xff"
+         "b",
+         "a\xff"
+         "b",
+         "A\xff"
+         "B",
+         "A\xff"
+         "B"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextCase::ToLower(c.text), c.lower) << c.text;

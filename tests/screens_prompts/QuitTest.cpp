@@ -57,7 +57,8 @@ TEST_F(Quit, TheBackKeyOnAnOpenPromptClosesJustThatPrompt) {
     EXPECT_FALSE(ui().uiQuitWindow->IsShow());
 
     std::vector<bool> answers;
-    game().ShowNYMessageBox("Play?", [&](bool yes) { answers.push_back(yes); }, true);
+    game().ShowNYMessageBox(
+        "Play?", [&](bool yes) { answers.push_back(yes); }, true);
     h.RunSeconds(0.4);
     h.Back();
     h.RunSeconds(0.5);

@@ -1,5 +1,4 @@
 #include "TableFixture.h"
-
 #include "engine/ClipAnimation.h"
 
 namespace table_test {
@@ -24,7 +23,10 @@ TEST_F(TapDragTest, ATapSendsASingleCardToAFoundationFirstAndARunToTheLeftmostAc
         {"foundation before column", {{1, "AH"}, {8, "3S"}, {7, "9c 2H"}}, "2H", 1, "AH 2H"},
         {"a run never goes to a foundation", {{0, "AS 2S"}, {9, "4D"}, {7, "9c 3S 2H"}}, "3S", 9, "4D 3S 2H"},
         {"a king takes the leftmost empty column",
-         {{8, "2C"}, {10, "2D"}, {11, "2H"}, {13, "2S"}, {7, "5c KD"}}, "KD", 9, "KD"},
+         {{8, "2C"}, {10, "2D"}, {11, "2H"}, {13, "2S"}, {7, "5c KD"}},
+         "KD",
+         9,
+         "KD"},
         {"an ace moves on to an earlier empty foundation", {{2, "AC"}}, "AC", 0, "AC"},
         {"the waste's top card", {{3, "AC 2C 3C 4C"}, {5, "9H 5C"}}, "5C", 3, "AC 2C 3C 4C 5C"},
     };
@@ -71,8 +73,10 @@ TEST_F(TapDragTest, ATurnedCardEarnsPointsOnATapButNotOnADrop) {
         ClearTable();
         Put(7, "2c 9H 8S");
         Put(8, "10C");
-        if (tap) TapCard("9H");
-        else DragCard("9H", Card("10C")->GetPosition().xy());
+        if (tap)
+            TapCard("9H");
+        else
+            DragCard("9H", Card("10C")->GetPosition().xy());
         EXPECT_EQ(Codes(8), "10C 9H 8S");
         EXPECT_EQ(Codes(7), "2C");
         ASSERT_EQ(history().Count(), 1);

@@ -36,7 +36,8 @@ std::vector<NamedDeal> LoadDeals(const Options& options) {
     }
     const std::uint64_t first = options.Number("seed", 1);
     const std::uint64_t count = options.Number("deals", 1);
-    for (std::uint64_t seed = first; seed < first + count; ++seed) deals.push_back({std::to_string(seed), solver::RandomDeal(seed)});
+    for (std::uint64_t seed = first; seed < first + count; ++seed)
+        deals.push_back({std::to_string(seed), solver::RandomDeal(seed)});
     return deals;
 }
 
@@ -45,11 +46,13 @@ void RefuseUnknown(const Options& options, const std::set<std::string>& known) {
     if (!unknown.empty()) throw std::invalid_argument("unknown option --" + unknown.front());
 }
 
-std::vector<solver::SolveResult> SolveAll(const std::vector<NamedDeal>& deals, const SolveSettings& settings) {
+std::vector<solver::SolveResult> SolveAll(const std::vector<NamedDeal>& deals,
+                                          const SolveSettings& settings) {
     std::vector<solver::SolveResult> results(deals.size());
     std::vector<solver::Solver> solvers(settings.threads);
     ParallelFor(deals.size(), settings.threads, [&](unsigned worker, std::size_t index) {
-        results[index] = solvers[worker].Solve(solver::StartPosition(deals[index].deal), settings.mode, settings.limits);
+        results[index] =
+            solvers[worker].Solve(solver::StartPosition(deals[index].deal), settings.mode, settings.limits);
     });
     return results;
 }

@@ -15,7 +15,8 @@ struct SolveSettings {
     solver::Limits limits;
     unsigned threads = 1;
 };
-inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "dive-states", "threads"};
+inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "dive-states",
+                                                       "threads"};
 // Budget of one search when solving or benchmarking deals: 12.5M states, about the most that a
 // visited set of 128 MB holds.
 inline constexpr solver::Limits searchLimits{12'500'000, 10, 150};

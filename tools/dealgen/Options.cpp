@@ -7,7 +7,8 @@ namespace dealgen {
 Options::Options(const std::vector<std::string>& arguments, const std::set<std::string>& flags) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument.size() < 3 || argument.rfind("--", 0) != 0) throw std::invalid_argument("unexpected argument " + argument);
+        if (argument.size() < 3 || argument.rfind("--", 0) != 0)
+            throw std::invalid_argument("unexpected argument " + argument);
         const std::string name = argument.substr(2);
         if (flags.contains(name)) {
             values_[name] = "";
@@ -19,7 +20,9 @@ Options::Options(const std::vector<std::string>& arguments, const std::set<std::
     }
 }
 
-bool Options::Has(const std::string& name) const { return values_.contains(name); }
+bool Options::Has(const std::string& name) const {
+    return values_.contains(name);
+}
 
 std::string Options::Text(const std::string& name, const std::string& fallback) const {
     const auto found = values_.find(name);

@@ -9,7 +9,7 @@ namespace dealgen {
 
 // Command-line options of the form "--name value" and bare flags "--name".
 class Options {
-public:
+  public:
     // `flags` names the options that take no value. Throws std::invalid_argument on bad input.
     Options(const std::vector<std::string>& arguments, const std::set<std::string>& flags);
 
@@ -20,7 +20,7 @@ public:
     // Names given but not in `known`; commands refuse them.
     std::vector<std::string> Unknown(const std::set<std::string>& known) const;
 
-private:
+  private:
     std::map<std::string, std::string> values_;
 };
 
