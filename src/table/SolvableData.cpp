@@ -24,16 +24,19 @@ namespace {
 constexpr size_t kColumns = 7;
 constexpr size_t kRememberedWhileNovice = 5;
 
-// Seven columns of 1 to 7 cards (further columns empty), every card a real one and named once.
+// Seven columns of 1 to 7 cards (and the empty eighth of a trailing "|"), every card a real one
+// and named once.
 bool IsPlayable(const CardSolvableRound& round) {
+    const size_t count = round.cardList.size();
+    if (count != kColumns && (count != kColumns + 1 || !round.cardList.back().empty())) return false;
     std::set<std::pair<CardBase::Suit, int>> seen;
-    for (size_t i = 0; i < round.cardList.size(); ++i) {
+    for (size_t i = 0; i < kColumns; ++i) {
         const std::vector<CardSolvableItem>& column = round.cardList[i];
-        if (column.size() != (i < kColumns ? i + 1 : 0)) return false;
+        if (column.size() != i + 1) return false;
         for (const CardSolvableItem& item : column)
             if (item.rank < 1 || item.rank > 13 || !seen.emplace(item.suit, item.rank).second) return false;
     }
-    return round.cardList.size() >= kColumns;
+    return true;
 }
 
 bool IsPlayableLine(const std::string& line) {
