@@ -74,7 +74,7 @@ for name in "${targets[@]}"; do
   fi
   failed=1
   echo "fuzz: $name FAILED (status $(cat "$dir/status")); its log: $dir/log"
-  grep -E '^(==[0-9]+==ERROR|SUMMARY|fuzz: expected)|runtime error' "$dir/log" | head -5 | sed 's/^/  /' || true
+  grep -E 'ERROR|SUMMARY|fuzz: expected|runtime error|terminate called|what\(\)' "$dir/log" | head -5 | sed 's/^/  /' || true
   for input in "$dir"/artifacts/*; do
     [ -f "$input" ] && echo "  input kept: $input (replay: $build_dir/tests/fuzz/fuzz_$name $input)"
   done
