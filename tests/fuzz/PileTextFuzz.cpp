@@ -1,14 +1,17 @@
 // Stored pile texts, one per line in the order a saved game fills the piles (stock, waste, the
-// four foundations, the seven columns), put on a real table. Thirteen texts that the save check
-// accepts are read by every pile, as resuming a game reads them; otherwise the first text goes onto
-// one pile, which reads it whole or leaves it empty.
+// four foundations, the seven columns), then its undo list, put on a real table. Thirteen texts
+// that the save check accepts are read by every pile, as resuming a game reads them, and the undo
+// list that fits them is undone move by move, a frame apart; otherwise the first text goes onto one
+// pile, which reads it whole or leaves it empty.
 #include <array>
+#include <numeric>
 
 #include "FuzzInput.h"
 #include "GameHarness.h"
 #include "flow/SavedPiles.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
+#include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
 
@@ -33,11 +36,17 @@ class Table {
     }
 
     CardSlot& pile(int slot) { return *MoveRule::Instance()->allCardSlot[size_t(slot)]; }
+    std::vector<int> Counts() {
+        std::vector<int> counts;
+        for (const CardSlot* pile : MoveRule::Instance()->allCardSlot) counts.push_back(pile->Count());
+        return counts;
+    }
     const std::vector<CardBase*>& deck() const { return deck_; }
     void Step() { harness_.Step(); }
 
-    // Every pile empty, every card face down in none.
+    // Every pile empty, every card face down in none, no moves.
     void Clear() {
+        MoveHistory::Instance()->Clear();
         for (CardSlot* pile : MoveRule::Instance()->allCardSlot) pile->Clear();
         for (CardBase* card : deck_) {
             card->Flip(false, false);
@@ -57,19 +66,30 @@ class Table {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();
     static Table table;
-    const std::vector<std::string> texts = fuzz::Split(fuzz::Text(data, size), '\n');
+    std::vector<std::string> texts = fuzz::Split(fuzz::Text(data, size), '\n');
+    const std::string moveList = texts.size() > kFillOrder.size() ? texts[kFillOrder.size()] : "";
+    if (texts.size() > kFillOrder.size()) texts.resize(kFillOrder.size());
     for (const std::string& text : texts) SavedPiles::Parse(text);
     const bool saved = texts.size() == kFillOrder.size() && SavedPiles::IsCompleteDeck(texts, 0, 1);
     table.Clear();
-    if (saved) {
-        for (size_t i = 0; i < texts.size(); ++i)
-            fuzz::Expect(table.pile(kFillOrder[i]).FromJsonString(texts[i], table.deck()),
-                         "every pile to read a saved game that the save check accepts");
-    } else {
+    if (!saved) {
         CardSlot& pile = table.pile(kFillOrder[(texts.size() - 1) % kFillOrder.size()]);
         if (!pile.FromJsonString(texts[0], table.deck()))
             fuzz::Expect(pile.Count() == 0, "a pile to stay empty when it refuses a text");
+        table.Step();
+        return 0;
     }
+    for (size_t i = 0; i < texts.size(); ++i)
+        fuzz::Expect(table.pile(kFillOrder[i]).FromJsonString(texts[i], table.deck()),
+                     "every pile to read a saved game that the save check accepts");
     table.Step();
+    MoveHistory& history = *MoveHistory::Instance();
+    if (!history.FromJsonString(moveList, table.Counts())) return 0;
+    while (std::optional<Move> move = history.Pop()) {
+        table.pile(move->to).ReverseMove(*move);
+        table.Step();
+    }
+    const std::vector<int> counts = table.Counts();
+    fuzz::Expect(std::accumulate(counts.begin(), counts.end(), 0) == 52, "every card in a pile after the undos");
     return 0;
 }
