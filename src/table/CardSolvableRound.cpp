@@ -36,7 +36,8 @@ std::optional<std::vector<CardSolvableItem>> ReadColumn(std::string_view text) {
     for (text = Trim(text); !text.empty();) {
         const size_t space = std::min(text.find(' '), text.size());
         if (space > 0) {
-            std::optional<CardSolvableItem> item = CardSolvableItem::FromPiece(std::string(text.substr(0, space)));
+            std::optional<CardSolvableItem> item =
+                CardSolvableItem::FromPiece(std::string(text.substr(0, space)));
             if (!item) return std::nullopt;
             cards.push_back(*item);
         }

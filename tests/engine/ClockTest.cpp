@@ -15,18 +15,12 @@ TEST(ClockTest, AShortDateReadsOnlyAsTwoDigitsSlashTwoDigitsSlashFourDigitsOfACa
         bool reads;
     };
     const std::vector<Case> cases = {
-        {"12/26/2026", true},
-        {"02/29/2024", true},
-        {"01/01/0999", true},
-        {"02/29/2023", false},
-        {"13/01/2020", false},
-        {"00/10/2020", false},
-        {"1/1/2020", false},
-        {std::string("12/1/999\0" "9", 10), false},
-        {" 1/ 1/2020", false},
-        {"+1/+1/+202", false},
-        {"01/01/-001", false},
-        {"01-01-2020", false},
+        {"12/26/2026", true},    {"02/29/2024", true},
+        {"01/01/0999", true},    {"02/29/2023", false},
+        {"13/01/2020", false},   {"00/10/2020", false},
+        {"1/1/2020", false},     {std::string("12/1/999") + '\0' + "9", false},
+        {" 1/ 1/2020", false},   {"+1/+1/+202", false},
+        {"01/01/-001", false},   {"01-01-2020", false},
         {"01/01/2020\n", false},
     };
     for (const Case& c : cases) {

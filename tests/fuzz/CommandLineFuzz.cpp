@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const AppOptions& o = command.options;
     fuzz::Expect(o.frames >= 0 && o.games >= 1 && (o.draw == 1 || o.draw == 3), "counts in range");
-    fuzz::Expect((o.window.x == 0 && o.window.y == 0) || (o.window.x >= 1 && o.window.y >= 1 &&
-                                                           o.window.x <= 16384 && o.window.y <= 16384),
+    fuzz::Expect((o.window.x == 0 && o.window.y == 0) ||
+                     (o.window.x >= 1 && o.window.y >= 1 && o.window.x <= 16384 && o.window.y <= 16384),
                  "a window size in range");
     return 0;
 }

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      time->day <= engine::DateTime::DaysInMonth(time->year, time->month),
                  "a calendar date");
     fuzz::Expect(time->hour >= 0 && time->hour < 24 && time->minute >= 0 && time->minute < 60 &&
-                     time->second >= 0 && time->second < 60 && time->millisecond >= 0 && time->millisecond < 1000,
+                     time->second >= 0 && time->second < 60 && time->millisecond >= 0 &&
+                     time->millisecond < 1000,
                  "a time of day");
     return 0;
 }

@@ -90,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         table.Step();
     }
     const std::vector<int> counts = table.Counts();
-    fuzz::Expect(std::accumulate(counts.begin(), counts.end(), 0) == 52, "every card in a pile after the undos");
+    fuzz::Expect(std::accumulate(counts.begin(), counts.end(), 0) == 52,
+                 "every card in a pile after the undos");
     return 0;
 }

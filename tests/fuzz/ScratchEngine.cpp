@@ -48,7 +48,8 @@ ScratchEngine::~ScratchEngine() = default;
 fs::path ScratchEngine::WriteAsset(const fs::path& relative, std::string_view bytes) {
     const fs::path file = Scratch().assets() / relative;
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), std::streamsize(bytes.size()));
     return file;
 }
 

@@ -9,10 +9,14 @@ namespace {
 // The game's suit of a solver card: Spades, Hearts, Clubs and Diamonds are suit codes 0 to 3.
 CardBase::Suit GameSuit(solver::Card card) {
     switch (solver::SuitOf(card)) {
-        case solver::Suit::Spades: return CardBase::Suit::Spades;
-        case solver::Suit::Hearts: return CardBase::Suit::Hearts;
-        case solver::Suit::Clubs: return CardBase::Suit::Clubs;
-        case solver::Suit::Diamonds: break;
+        case solver::Suit::Spades:
+            return CardBase::Suit::Spades;
+        case solver::Suit::Hearts:
+            return CardBase::Suit::Hearts;
+        case solver::Suit::Clubs:
+            return CardBase::Suit::Clubs;
+        case solver::Suit::Diamonds:
+            break;
     }
     return CardBase::Suit::Diamonds;
 }
@@ -22,7 +26,8 @@ bool SameCards(const CardSolvableRound& round, const solver::Tableau& tableau) {
         const std::vector<solver::Card>& column = tableau.columns[c];
         if (round.cardList[c].size() != column.size()) return false;
         for (size_t k = 0; k < column.size(); ++k)
-            if (round.cardList[c][k].suit != GameSuit(column[k]) || round.cardList[c][k].rank != solver::RankOf(column[k]))
+            if (round.cardList[c][k].suit != GameSuit(column[k]) ||
+                round.cardList[c][k].rank != solver::RankOf(column[k]))
                 return false;
     }
     return true;
@@ -39,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool solverKeeps = tableau && solver::IsStandardTableau(*tableau);
     fuzz::Expect(gameKeeps == solverKeeps, "the game and the solver to agree on a playable deal");
     if (gameKeeps)
-        fuzz::Expect(SameCards(*CardSolvableRound::FromLine(line, 1, CardSolvableRound::RoundType::normal), *tableau),
-                     "the game and the solver to read the same cards");
+        fuzz::Expect(
+            SameCards(*CardSolvableRound::FromLine(line, 1, CardSolvableRound::RoundType::normal), *tableau),
+            "the game and the solver to read the same cards");
     if (tableau)
         fuzz::Expect(solver::ParseTableauLine(solver::FormatTableauLine(*tableau)) == tableau,
                      "a written tableau line to read back as the same tableau");
