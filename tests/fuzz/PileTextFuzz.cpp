@@ -4,7 +4,7 @@
 // list that fits them is undone move by move, a frame apart; otherwise the first text goes onto one
 // pile, which reads it whole or leaves it empty.
 #include <array>
-#include <numeric>
+#include <set>
 
 #include "FuzzInput.h"
 #include "GameHarness.h"
@@ -36,10 +36,18 @@ class Table {
     }
 
     CardSlot& pile(int slot) { return *MoveRule::Instance()->allCardSlot[size_t(slot)]; }
-    std::vector<int> Counts() {
+    std::vector<int> Counts() const {
         std::vector<int> counts;
         for (const CardSlot* pile : MoveRule::Instance()->allCardSlot) counts.push_back(pile->Count());
         return counts;
+    }
+    // Each of the 52 cards lies in exactly one pile, the one it names as its own.
+    bool EveryCardInItsPile() const {
+        std::set<const CardBase*> placed;
+        for (const CardSlot* pile : MoveRule::Instance()->allCardSlot)
+            for (const CardBase* card : pile->cardStack)
+                if (card->GetSourceSlot() != pile || !placed.insert(card).second) return false;
+        return placed.size() == deck_.size();
     }
     const std::vector<CardBase*>& deck() const { return deck_; }
     void Step() { harness_.Step(); }
@@ -82,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (size_t i = 0; i < texts.size(); ++i)
         fuzz::Expect(table.pile(kFillOrder[i]).FromJsonString(texts[i], table.deck()),
                      "every pile to read a saved game that the save check accepts");
+    fuzz::Expect(table.EveryCardInItsPile(), "every card in one pile of a resumed game");
     table.Step();
     MoveHistory& history = *MoveHistory::Instance();
     if (!history.FromJsonString(moveList, table.Counts())) return 0;
@@ -89,8 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         table.pile(move->to).ReverseMove(*move);
         table.Step();
     }
-    const std::vector<int> counts = table.Counts();
-    fuzz::Expect(std::accumulate(counts.begin(), counts.end(), 0) == 52,
-                 "every card in a pile after the undos");
+    fuzz::Expect(table.EveryCardInItsPile(), "every card in one pile after the undos");
     return 0;
 }

@@ -1,32 +1,23 @@
 // One tableau line, as the game's deal store and the solver's deal files read it: the two agree on
 // which lines are playable deals and on their cards, and the solver writes back what it read.
+#include <array>
+
 #include "FuzzInput.h"
 #include "solver/Deal.h"
 #include "table/SolvableData.h"
 
 namespace {
 
-// The game's suit of a solver card: Spades, Hearts, Clubs and Diamonds are suit codes 0 to 3.
-CardBase::Suit GameSuit(solver::Card card) {
-    switch (solver::SuitOf(card)) {
-        case solver::Suit::Spades:
-            return CardBase::Suit::Spades;
-        case solver::Suit::Hearts:
-            return CardBase::Suit::Hearts;
-        case solver::Suit::Clubs:
-            return CardBase::Suit::Clubs;
-        case solver::Suit::Diamonds:
-            break;
-    }
-    return CardBase::Suit::Diamonds;
-}
+// The game's suits by solver::Suit (clubs, diamonds, hearts, spades).
+constexpr std::array kGameSuits{CardBase::Suit::Clubs, CardBase::Suit::Diamonds, CardBase::Suit::Hearts,
+                                CardBase::Suit::Spades};
 
 bool SameCards(const CardSolvableRound& round, const solver::Tableau& tableau) {
     for (size_t c = 0; c < tableau.columns.size(); ++c) {
         const std::vector<solver::Card>& column = tableau.columns[c];
         if (round.cardList[c].size() != column.size()) return false;
         for (size_t k = 0; k < column.size(); ++k)
-            if (round.cardList[c][k].suit != GameSuit(column[k]) ||
+            if (round.cardList[c][k].suit != kGameSuits[size_t(solver::SuitIndex(column[k]))] ||
                 round.cardList[c][k].rank != solver::RankOf(column[k]))
                 return false;
     }
