@@ -20,6 +20,10 @@ if [ ! -f "$build_dir/build.ninja" ]; then
   if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DSOLITAIRE_FUZZ=ON -DSOLITAIRE_WERROR=ON "${launcher[@]}"
 fi
+if ! grep -q '^SOLITAIRE_FUZZ:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
+  echo "fuzz: $build_dir is not a fuzz build (configured without SOLITAIRE_FUZZ); name another folder" >&2
+  exit 1
+fi
 cmake --build "$build_dir" --target fuzz --parallel "$jobs"
 
 run_dir=$build_dir/fuzz-run
