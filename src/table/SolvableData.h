@@ -37,8 +37,9 @@ class SolvableData : public Singleton<SolvableData> {
     // The daily deals of the daily file's text, one line a day: blank lines are skipped, lines that
     // are not a playable deal left out (logged).
     static std::vector<std::string> ReadDailyRounds(const std::string& text);
-    // The catalogue's deals by band from its JSON text: entries that are not a playable deal are left
-    // out (logged); text that is not a JSON object gives none (logged).
+    // The catalogue's deals by band from its JSON text: entries that are not a playable deal with an
+    // int id and a float band are left out (logged); text that is not a JSON object within the depth
+    // limit gives none (logged).
     static std::map<float, std::vector<LevelItem>> ReadCatalogue(const std::string& text);
 
   private:
