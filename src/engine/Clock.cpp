@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <string_view>
 
 namespace engine {
 
@@ -96,9 +97,18 @@ std::string DateTime::ToShortDate() const {
 }
 
 bool DateTime::ParseShortDate(const std::string& text, DateTime& out) {
-    int m = 0, d = 0, y = 0;
-    char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &m, &d, &y, &tail) != 3) return false;
+    static constexpr std::string_view kShape = "00/00/0000";
+    if (text.size() != kShape.size()) return false;
+    for (size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return false;
+    }
+    auto number = [&](size_t at, size_t length) {
+        int value = 0;
+        for (size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int m = number(0, 2), d = number(3, 2), y = number(6, 4);
     if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
     out = DateTime{y, m, d};
     return true;

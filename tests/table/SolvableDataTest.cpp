@@ -259,6 +259,26 @@ TEST_F(SolvableDataTest, FaultyLinesAreSkippedWhenLoading) {
     EXPECT_TRUE(h->LogContains("skipped"));
 }
 
+TEST(SolvableDataReadTest, ALineIsADealOnlyInTheShapeTheDealFilesHave) {
+    struct Case {
+        const char* what;
+        std::string line;
+        bool kept;
+    };
+    std::string tabbed = Line(0);
+    tabbed[tabbed.find(' ', tabbed.rfind('|'))] = '\t';
+    const std::vector<Case> cases = {
+        {"as written", Line(0), true},
+        {"white space around the columns", "\t " + Line(0) + " \t|", true},
+        {"a tab between two cards of a column", tabbed, false},
+        {"two empty columns after the seventh", Line(0) + "| |", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(!SolvableData::ReadDailyRounds(c.line).empty(), c.kept);
+    }
+}
+
 TEST(SolvableDataFilesTest, ShippedDealsLoad) {
     GameHarness h;
     const SolvableData& store = *SolvableData::Instance();
