@@ -9,10 +9,12 @@ build:
 run: build
 	$(BUILD)/src/app/solitaire
 
-# The suite, then the suite and a bot soak under the sanitizers in a second build folder.
+# The suite; the suite and a bot soak under the sanitizers in a second build folder; every fuzz
+# target for a short bounded run in a third, built with clang.
 test: build
 	cd $(BUILD) && ctest --output-on-failure --parallel $$(nproc)
 	scripts/sanitize.sh $(BUILD)-asan
+	scripts/fuzz.sh $(BUILD)-fuzz 20
 
 bench: build
 	scripts/bench.sh $(BUILD)
