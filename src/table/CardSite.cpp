@@ -5,7 +5,6 @@
 #include "engine/Tween.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "table/MoveCardCtrl.h"
-#include "table/TableSprites.h"
 
 namespace {
 
@@ -23,11 +22,6 @@ void CardSite::Awake() {
 void CardSite::Init(TableHost* gameControl, int index) {
     CardSlot::Init(gameControl, index);
     type = "CardSite_" + std::to_string(index);
-    // Each empty foundation shows a suit mark of its own.
-    if (auto* empty = engine::Bind<engine::SpriteRenderer>(gameObject(), "Empty", "CardSite"))
-        if (engine::SpritePtr mark = TableSprites::Get(std::string("Card-Empty-Foundation-") +
-                                                       CardBase::SuitName(CardBase::Suit(index % kSuits))))
-            empty->sprite = mark;
 }
 
 void CardSite::DropCard(const std::vector<CardBase*>& cards) {

@@ -14,14 +14,6 @@
 
 using engine::Vector3;
 
-namespace {
-
-// Where a dragged card counts as over a pile: it covers about half of the pile's top card.
-constexpr float kOverlapX = 47;
-constexpr float kOverlapY = 65;
-
-}  // namespace
-
 CardSlot::CardSlot() = default;
 CardSlot::~CardSlot() = default;
 
@@ -200,11 +192,17 @@ bool CardSlot::OnDropCard(CardBase*) {
     return true;
 }
 
-bool CardSlot::IsOverlap(const CardBase& card) const {
+float CardSlot::Overlap(const CardBase& card) const {
+    const float halfWidth = float(card.width()) / 2, halfHeight = float(card.height()) / 2;
     const CardBase* top = GetTopCard();
-    const Vector3 reference = top ? top->GetPosition() : GetPosition();
+    const Vector3 held = top ? top->GetPosition() : GetPosition();
+    const Vector3 next = GetEmptyPosition(1).front();
     const Vector3 at = card.GetPosition();
-    return std::abs(at.x - reference.x) < kOverlapX && std::abs(at.y - reference.y) < kOverlapY;
+    const float width = std::min(std::max(held.x, next.x) + halfWidth, at.x + halfWidth) -
+                        std::max(std::min(held.x, next.x) - halfWidth, at.x - halfWidth);
+    const float height = std::min(std::max(held.y, next.y) + halfHeight, at.y + halfHeight) -
+                         std::max(std::min(held.y, next.y) - halfHeight, at.y - halfHeight);
+    return width > 0 && height > 0 ? width * height : 0;
 }
 
 bool CardSlot::CanDropCard(const CardBase&) const {

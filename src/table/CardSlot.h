@@ -75,7 +75,10 @@ class CardSlot : public engine::Behaviour {
     virtual void OnDraging(CardBase* card, engine::Vector3 delta);
     virtual void DropCard(const std::vector<CardBase*>& cards);
     virtual bool OnDropCard(CardBase* card);
-    bool IsOverlap(const CardBase& card) const;
+    // How much of the card lies over the pile's area: its top card (or its place, when empty) and
+    // the place a card dropped on it would take; in square units, 0 when apart.
+    float Overlap(const CardBase& card) const;
+    bool IsOverlap(const CardBase& card) const { return Overlap(card) > 0; }
     virtual bool CanDropCard(const CardBase& card) const;
     // World positions that count more cards arriving now would take, lowest first.
     virtual std::vector<engine::Vector3> GetEmptyPosition(int count) const;

@@ -25,11 +25,8 @@ Move MovePlan::Apply() const {
         from->FlipTopCard(true);
         turned = top->flip;
     }
-    // A drag that uncovers a card records the turn without its points (a tap earns them).
-    const bool scoredTurn = turned && arrival != Arrival::drop;
     MoveHistory& history = *MoveHistory::Instance();
-    history.Add(Move::CreateMove(from->anchorIndex, to->anchorIndex, int(cards.size()), scoredTurn, 0,
-                                 reverse, stackIndex, cardFlip));
-    history.Get().back().flip = turned;
+    history.Add(Move::CreateMove(from->anchorIndex, to->anchorIndex, int(cards.size()), turned, 0, reverse,
+                                 stackIndex, cardFlip));
     return history.Get().back();
 }

@@ -1,7 +1,6 @@
 #include "table/MoveRule.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/Debug.h"
@@ -93,13 +92,11 @@ bool MoveRule::Release(const std::vector<CardBase*>& cards, CardSlot*& target) c
     target = nullptr;
     if (cards.empty()) return false;
     const CardBase& first = *cards.front();
-    const Vector3 at = first.GetPosition();
-    float best = std::numeric_limits<float>::max();
+    float best = 0;
     auto consider = [&](CardSlot* pile) {
         if (pile == first.slot || !pile->IsOverlap(first) || !pile->CanDropCard(first)) return;
-        const float distance = (pile->GetPosition() - at).Length();
-        if (distance < best) {
-            best = distance;
+        if (const float overlap = pile->Overlap(first); overlap > best) {
+            best = overlap;
             target = pile;
         }
     };

@@ -37,7 +37,7 @@ class MoveRule : public Singleton<MoveRule> {
 
     // A single card tries the foundations first, then the leftmost accepting column.
     bool SmartMove(const std::vector<CardBase*>& cards, const CardSlot* source, CardSlot*& target) const;
-    // The accepting pile under the dragged cards nearest to the first of them.
+    // Among the accepting piles, the one whose area the first dragged card overlaps most.
     bool Release(const std::vector<CardBase*>& cards, CardSlot*& target) const;
     bool SmartMoveSite(const CardBase& card, const CardSlot* source, CardSite*& target) const;
     CardBase* FindCard(int rank, CardBase::Suit suit) const;

@@ -118,13 +118,11 @@ void EmptyOutline(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void EmptyFoundation(cairo_t* cr, Suit suit) {
+// An empty foundation takes whichever ace comes first: it shows the ace, not a suit.
+void EmptyFoundation(cairo_t* cr) {
     EmptyOutline(cr);
     SetColor(cr, {1, 1, 1}, 0.40);
-    StrokeText(cr, "A", kCardWidth / 2, 38, 30, 0.13);
-    PipPath(cr, suit, kCardWidth / 2, 86, 36);
-    SetColor(cr, {1, 1, 1}, 0.30);
-    cairo_fill(cr);
+    StrokeText(cr, "A", kCardWidth / 2, kCardHeight / 2, 44, 0.13);
 }
 
 void EmptyColumn(cairo_t* cr) {
@@ -259,10 +257,9 @@ void AddCardPieces(Catalogue& catalogue) {
                    "empty tableau column (faint K)"});
     catalogue.Add({kCards, "Card-Empty-Stock", kCardWidth, kCardHeight, EmptyStock,
                    "empty stock: tap to turn the waste over"});
+    catalogue.Add({kCards, "Card-Empty-Foundation", kCardWidth, kCardHeight, EmptyFoundation,
+                   "empty foundation, marked A"});
     for (Suit suit : kSuits) {
-        catalogue.Add({kCards, "Card-Empty-Foundation-" + SuitName(suit), kCardWidth, kCardHeight,
-                       [=](cairo_t* cr) { EmptyFoundation(cr, suit); },
-                       "empty foundation marked A and the suit"});
         catalogue.Add({kCards, "Card-Effect-" + SuitName(suit), kEffectBox.w, kEffectBox.h,
                        [=](cairo_t* cr) { SiteEffect(cr, suit); },
                        "foundation arrival glow and sparkles, tinted for the suit"});
