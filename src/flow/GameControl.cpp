@@ -140,6 +140,10 @@ void GameControl::RegisterListeners() {
         ShowMessageBox(UIConstantString::RATE_5_STAR_TIP, false);
     });
     add(MessageDefine::QUIT_GAME, [this] { SaveGameState(); });
+    // A dialog over the table hides the hint that was for it.
+    listeners_.emplace_back(MessageDefine::UI_DIALOG_SHOW,
+                            engine::Messenger::AddListener<engine::GameObject*>(
+                                MessageDefine::UI_DIALOG_SHOW, [this](engine::GameObject*) { HideHint(); }));
     listeners_.emplace_back(MessageDefine::SHOW_TABLE_MESSAGE,
                             engine::Messenger::AddListener<bool>(MessageDefine::SHOW_TABLE_MESSAGE,
                                                                  [this](bool show) { ShowTable(show); }));
@@ -201,6 +205,7 @@ void GameControl::LateUpdate() {
     const int revision = MoveHistory::Instance()->revision();
     if (revision == savedRevision_) return;
     savedRevision_ = revision;
+    HideHint();  // a move or an undo was made: the hint was for the table before it
     if (!gameInit && !isWin && !laying_) SaveHistory();
 }
 

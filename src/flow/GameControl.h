@@ -193,6 +193,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     void ChooseLanguage();
     void RegisterListeners();
     void HideHint();
+    // True while a dialog, a message box or the daily notice lies over the table.
+    bool TableCovered() const;
     void SchedulePauseNotice();
 
     bool laying_ = false;

@@ -68,6 +68,7 @@ void GameControl::StartDailyGame(const engine::DateTime& date) {
 }
 
 void GameControl::StartDeal(RoundChoice chooseRound) {
+    HideHint();
     uiControl->bottom()->ShowFlashing(false);
     laying_ = true;
     ++dealSerial_;
@@ -171,6 +172,7 @@ void GameControl::RestartGame() {
     // A won game, or none dealt yet, has nothing to restart; a deal in progress finishes first.
     if (laying_ || gameInit || isWin) return;
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
+    HideHint();
     laying_ = true;
     engine::Scheduler::Start(DoRestartGame(), kRoutineTag);
 }

@@ -31,6 +31,7 @@ bool GameControl::CheckGameWin() {
     }
     isWin = true;
     autoPlaying = false;
+    HideHint();
     engine::Messenger::Broadcast(MessageDefine::FINISH_GAME);
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
     GameWinResult result;
@@ -88,6 +89,7 @@ bool GameControl::CheckGamePoint() {
     uiAutoComplete->Show(true, [this](bool confirmed) {
         if (!confirmed) return;
         autoPlaying = true;
+        HideHint();
         autoPlayRoutine_ = StartCoroutine(DoAutoPlaying());
     });
     uiAutoComplete->SetLayout();
