@@ -1,5 +1,7 @@
 #include "flow/GameControl.h"
 
+#include <algorithm>
+
 #include "data/DataBackdrop.h"
 #include "data/DataInvite.h"
 #include "data/GameSetting.h"
@@ -193,6 +195,7 @@ void GameControl::Update() {
     if (engine::Vector2 size = engine::Screen::sizeUnits(); !(size == tableSize_)) {
         tableSize_ = size;
         if (uiTableGo) uiTableGo->transform().SetSizeDelta(size);
+        FitBackdrop();
         RefreshCards();
     }
     if (engine::Input::GetMouseButtonDown()) {
@@ -270,9 +273,7 @@ void GameControl::ChangeBackdrop() {
     if (backdrops.IsInResource(name)) {
         if (engine::TexturePtr texture = engine::Resources::LoadTexture("Textures/UI/BG/" + name)) {
             uiBackgroud->texture = texture;
-            const float side =
-                720 * VantorGame::Utils::GetScreenHeightSide() / VantorGame::Utils::GetScreenWidthSide();
-            uiBackgroud->transform().SetSizeDelta({side, side});
+            FitBackdrop();
         }
         return;
     }
@@ -294,6 +295,16 @@ engine::Routine GameControl::ChangeBackdropInDataPath(std::string name) {
     engine::Routine load =
         VantorGame::Utils::SetTexture(engine::WeakRef<engine::RawImage>(uiBackgroud), name);
     co_await load;
+    FitBackdrop();
+}
+
+void GameControl::FitBackdrop() {
+    if (!uiBackgroud || !uiBackgroud->texture) return;
+    const engine::Texture& texture = *uiBackgroud->texture;
+    if (texture.width <= 0 || texture.height <= 0) return;
+    const engine::Vector2 table = engine::Screen::sizeUnits();
+    const float scale = std::max(table.x / float(texture.width), table.y / float(texture.height));
+    uiBackgroud->transform().SetSizeDelta({float(texture.width) * scale, float(texture.height) * scale});
 }
 
 void GameControl::ChangeCardFront() {

@@ -183,6 +183,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     engine::Routine DoAutoPlaying();
     engine::Routine ChangeCardSite(int orientation);
     engine::Routine ChangeBackdropInDataPath(std::string name);
+    // Scales the backdrop to cover the whole table at any window shape, centred.
+    void FitBackdrop();
     // Puts the first card a foundation takes from the source on its way there; false if none.
     bool AutoPlayFrom(CardSlot& source);
     // Writes the saved game: every pile's text, the running figures and the undo list.
