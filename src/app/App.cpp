@@ -99,6 +99,7 @@ int RunApp(const AppOptions& options) {
     engine::Engine engine(*platform, engineOptions);
     engine.Service<RotateKey>();
     RegisterGameScenes(engine.scenes());
+    if (!options.screen.empty()) OpenScreenOnFirstDeal(options.screen);
     engine.scenes().LoadScene("LoadingScene");
     if (options.bot) {
         Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform), {options.games, options.draw});

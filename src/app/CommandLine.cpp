@@ -47,6 +47,7 @@ std::string Usage() {
            "  --window WxH       window size in pixels, e.g. 720x1280; reduced to fit the display\n"
            "                     (headless: 4096 on a side at most)\n"
            "  --screenshot FILE  write the last frame as a PNG when the program ends\n"
+           "  --screen NAME      open the screen of that class (e.g. UIStatistics) once dealt\n"
            "  --bot              with --headless: play games by itself and print a JSON summary\n"
            "  --games N          games the bot plays (default 1)\n"
            "  --draw 1|3         cards the bot's games turn from the stock (default 1)\n"
@@ -80,6 +81,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir" || flag == "--assets" || flag == "--screenshot") {
             if (!takeValue() || value.empty()) return Fail(flag + " needs a path");
             (flag == "--data-dir" ? o.dataDir : flag == "--assets" ? o.assetsDir : o.screenshot) = value;
+        } else if (flag == "--screen") {
+            if (!takeValue() || value.empty()) return Fail("--screen needs a screen's name");
+            o.screen = value;
         } else if (flag == "--frames") {
             if (!takeValue() || !ParsePositive(value, std::numeric_limits<std::int64_t>::max(), o.frames))
                 return Fail("--frames needs a whole number above 0");

@@ -166,6 +166,23 @@ void UIControl::ChangeHandedLayout() {
     engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, currentOrientation);
 }
 
+bool UIControl::OpenScreen(const std::string& name) {
+    const size_t current = size_t(currentOrientation);
+    const std::pair<const char*, UIDialog*> dialogs[] = {
+        {"UIStatistics", uiStatistics[current]},
+        {"UIGameTipBox", uiGameTipBox[current]},
+        {"UITipQuit", uiQuitWindow},
+        {"UIFetchMagicWand", uiFetchMagicWand},
+        {"UIMagicWandReward", uiMagicWandReward},
+    };
+    for (const auto& [dialogName, dialog] : dialogs)
+        if (name == dialogName && dialog) {
+            dialog->Show(true);
+            return true;
+        }
+    return false;
+}
+
 void UIControl::SetLockOrientation(bool locked) {
     deviceEvent->SetLocked(locked);
 }
