@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpng-dev libjpeg-dev
   xvfb xauth xdotool libx11-dev
   clang libclang-rt-14-dev
+  libglib2.0-dev dbus-daemon
 )
 scripts/install-packages.sh "${packages[@]}"
 
