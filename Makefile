@@ -21,6 +21,7 @@ bench: build
 assets: build
 	scripts/assets.sh $(BUILD)
 
-# The program, its assets, desktop entry, icons and AppStream metadata below PREFIX (DESTDIR is honoured).
+# The program (stripped), its assets, desktop entry, icons and AppStream metadata below PREFIX;
+# DESTDIR is honoured.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
