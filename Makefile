@@ -1,7 +1,8 @@
 # The two set-up commands of README.md, plus helpers.
 BUILD ?= build
+PREFIX ?= /usr/local
 
-.PHONY: run test build assets bench
+.PHONY: run test build assets bench install
 
 build:
 	scripts/setup.sh $(BUILD)
@@ -21,3 +22,8 @@ bench: build
 
 assets: build
 	scripts/assets.sh $(BUILD)
+
+# The program (stripped), its assets, desktop entry, icons and AppStream metadata below PREFIX;
+# DESTDIR is honoured.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip

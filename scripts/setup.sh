@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpng-dev libjpeg-dev
   xvfb xauth xdotool libx11-dev
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
   libglib2.0-dev dbus-daemon
 )

@@ -39,7 +39,7 @@ int RunCatalogue(const std::vector<std::string>& arguments) {
     auto known = solveOptionNames;
     known.insert({"out", "seed", "pool", "draw3-every"});
     RefuseUnknown(options, known);
-    if (!options.Has("out")) throw std::invalid_argument("--out is needed");
+    if (!options.Has("out")) throw UsageError("--out is needed");
     const SolveSettings settings = ReadSolveSettings(options, ratingLimits);
     const auto poolSize = static_cast<std::size_t>(options.Number("pool", 6000));
     const auto draw3Every = std::max<std::uint64_t>(options.Number("draw3-every", 40), 1);

@@ -10,7 +10,7 @@ namespace dealgen {
 SolveSettings ReadSolveSettings(const Options& options, const solver::Limits& defaults) {
     SolveSettings settings{.limits = defaults};
     const auto draw = options.Number("draw", 1);
-    if (draw != 1 && draw != 3) throw std::invalid_argument("--draw must be 1 or 3");
+    if (draw != 1 && draw != 3) throw UsageError("--draw must be 1 or 3");
     settings.mode = draw == 1 ? solver::DrawMode::One : solver::DrawMode::Three;
     settings.limits.maxSeconds = options.Real("max-seconds", defaults.maxSeconds);
     settings.limits.maxStates = options.Number("max-states", defaults.maxStates);
@@ -43,7 +43,7 @@ std::vector<NamedDeal> LoadDeals(const Options& options) {
 
 void RefuseUnknown(const Options& options, const std::set<std::string>& known) {
     const auto unknown = options.Unknown(known);
-    if (!unknown.empty()) throw std::invalid_argument("unknown option --" + unknown.front());
+    if (!unknown.empty()) throw UsageError("unknown option --" + unknown.front());
 }
 
 std::vector<solver::SolveResult> SolveAll(const std::vector<NamedDeal>& deals,

@@ -37,7 +37,7 @@ std::vector<NamedDeal> LoadDeals(const Options& options);
 // Solves every deal from its start, one search per deal spread over the settings' threads.
 std::vector<solver::SolveResult> SolveAll(const std::vector<NamedDeal>& deals, const SolveSettings& settings);
 
-// Throws std::invalid_argument naming the first option not in `known`.
+// Throws UsageError naming the first option not in `known`.
 void RefuseUnknown(const Options& options, const std::set<std::string>& known);
 
 }  // namespace dealgen

@@ -19,7 +19,7 @@ int RunDaily(const std::vector<std::string>& arguments) {
     known.insert({"out", "seed", "days", "catalogue"});
     RefuseUnknown(options, known);
     if (!options.Has("out") || !options.Has("catalogue"))
-        throw std::invalid_argument("--out and --catalogue are needed");
+        throw UsageError("--out and --catalogue are needed");
     const SolveSettings settings = ReadSolveSettings(options, ratingLimits);
 
     std::set<std::string> catalogued;

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -57,12 +58,15 @@ class HeadlessAudio : public engine::AudioDevice {
     int Play(const engine::AudioClip& clip, float volume) override;
     bool IsPlaying(int voice) override;
     void Stop(int voice) override;
+    // The sounds played, oldest first: the latest kKeptPlays at least, so a long run stays small.
     const std::vector<PlayRecord>& played() const { return played_; }
+    static constexpr size_t kKeptPlays = 4096;
 
   private:
     const double& now_;
     std::vector<PlayRecord> played_;
-    std::vector<double> voiceEnds_;
+    int nextVoice_ = 0;
+    std::unordered_map<int, double> voiceEnds_;  // the voices still sounding, by id
 };
 
 // No window, no audio device: virtual time that advances only when the engine waits, and a
