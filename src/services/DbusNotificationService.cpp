@@ -59,11 +59,12 @@ class DbusNotificationService final : public NotificationService {
     std::vector<int> Poll() override;
 
   private:
-    // A notification on the screen or on its way there: the server's id (0 until it answers) and
-    // the Show it came from.
+    // A notification on the screen or on its way there: the server's id (0 until it first
+    // answers), the Show it came from, and whether the server has answered that Show.
     struct Shown {
         guint32 serverId = 0;
         unsigned show = 0;
+        bool answered = false;
     };
     // What an answer to Notify needs to know.
     struct NotifyCall {
@@ -153,8 +154,8 @@ void DbusNotificationService::Close(int id) {
     std::erase_if(waiting_, [id](const DesktopNotification& n) { return n.id == id; });
     auto it = shown_.find(id);
     if (it == shown_.end()) return;
-    // Without the server's id yet, the answer to Notify closes it.
-    if (it->second.serverId != 0) CloseOnServer(it->second.serverId);
+    // Before the server has answered the last Show, its answer closes it.
+    if (it->second.answered) CloseOnServer(it->second.serverId);
     shown_.erase(it);
 }
 
@@ -167,6 +168,7 @@ std::vector<int> DbusNotificationService::Poll() {
 void DbusNotificationService::Notify(const DesktopNotification& notification) {
     Shown& shown = shown_[notification.id];
     shown.show = ++shows_;
+    shown.answered = false;
     GVariantBuilder actions;
     g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
     g_variant_builder_add(&actions, "s", kOpenAction);
@@ -250,7 +252,7 @@ void DbusNotificationService::OnNotified(GObject* source, GAsyncResult* result, 
     g_variant_get(answer, "(u)", &serverId);
     g_variant_unref(answer);
     if (current)
-        it->second.serverId = serverId;
+        it->second = {serverId, call->show, true};
     else if (!self.cancelled() && (it == self.shown_.end() || it->second.serverId != serverId))
         self.CloseOnServer(serverId);  // closed, or shown anew, while this answer was on its way
 }

@@ -5,25 +5,19 @@
 
 #include "GameHarness.h"
 #include "RecordingNotificationService.h"
+#include "StoredNotifications.h"
 #include "engine/Clock.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Records.h"
 #include "services/NotificationSender.h"
 
 using testing_support::GameHarness;
+using testing_support::StoredNotifications;
 using Notification = NotificationsManager::Notification;
 
 namespace {
-std::vector<Notification> Stored() {
-    return engine::RecordFromText<std::vector<Notification>>(
-               NotificationsManager::kScheduleKey,
-               engine::PlayerPrefs::GetString(NotificationsManager::kScheduleKey))
-        .value_or(std::vector<Notification>{});
-}
-
 std::vector<int> StoredIds() {
     std::vector<int> ids;
-    for (const Notification& n : Stored()) ids.push_back(n.id);
+    for (const Notification& n : StoredNotifications()) ids.push_back(n.id);
     return ids;
 }
 
@@ -40,7 +34,7 @@ TEST(NotificationSender, ASendBeforeInitOnlyInitialisesAndLosesThatReminder) {
     GameHarness h;
     NotificationSender& sender = *NotificationSender::Instance();
     sender.Send(NotificationSender::UNFINISHED_GAME);
-    EXPECT_TRUE(Stored().empty());
+    EXPECT_TRUE(StoredNotifications().empty());
     EXPECT_TRUE(sender.notificationsManager->initialized());
     sender.Send(NotificationSender::UNFINISHED_GAME);
     EXPECT_EQ(StoredIds(), std::vector<int>{10002});
@@ -67,7 +61,7 @@ TEST(NotificationSender, EachIdIsScheduledWithItsTextAndDelayAndOtherIdsNotAtAll
         SCOPED_TRACE(c.id);
         sender.CancelAll();
         sender.Send(c.id);
-        const std::vector<Notification> stored = Stored();
+        const std::vector<Notification> stored = StoredNotifications();
         if (!c.body) {
             EXPECT_TRUE(stored.empty());
             continue;
@@ -88,7 +82,7 @@ TEST(NotificationSender, SendingAgainKeepsOneNotificationPerIdAtItsNewTime) {
     sender.Send(NotificationSender::LONG_TIME_NO_SEE);
     h.clock().Advance(100);
     sender.Send(NotificationSender::UNFINISHED_GAME);
-    const std::vector<Notification> stored = Stored();
+    const std::vector<Notification> stored = StoredNotifications();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].id, 10001);
     EXPECT_EQ(stored[1].id, 10002);
@@ -96,7 +90,7 @@ TEST(NotificationSender, SendingAgainKeepsOneNotificationPerIdAtItsNewTime) {
     sender.Cancel(NotificationSender::LONG_TIME_NO_SEE);
     EXPECT_EQ(StoredIds(), std::vector<int>{10002});
     sender.CancelAll();
-    EXPECT_TRUE(Stored().empty());
+    EXPECT_TRUE(StoredNotifications().empty());
 }
 
 TEST(NotificationSender, ADueNotificationIsShownOnlyWhileTheGameIsInTheBackground) {
@@ -114,7 +108,7 @@ TEST(NotificationSender, ADueNotificationIsShownOnlyWhileTheGameIsInTheBackgroun
     EXPECT_EQ(record->shown[0].id, 10002);
     EXPECT_EQ(record->shown[0].title, "Solitaire");
     EXPECT_EQ(record->shown[0].body, "An unfinished game is waiting for you!");
-    EXPECT_TRUE(Stored().empty()) << "a shown notification leaves the schedule";
+    EXPECT_TRUE(StoredNotifications().empty()) << "a shown notification leaves the schedule";
     h.Step(5);
     EXPECT_EQ(record->shown.size(), 1u) << "shown once";
 
@@ -123,7 +117,7 @@ TEST(NotificationSender, ADueNotificationIsShownOnlyWhileTheGameIsInTheBackgroun
     h.clock().Advance(10);
     h.Step();
     EXPECT_EQ(record->shown.size(), 1u) << "due while the game is in front: the player is here";
-    EXPECT_TRUE(Stored().empty());
+    EXPECT_TRUE(StoredNotifications().empty());
 }
 
 TEST(NotificationSender, LosingFocusSchedulesBothRemindersAndRegainingItTakesTheShownOnesAway) {
@@ -131,7 +125,7 @@ TEST(NotificationSender, LosingFocusSchedulesBothRemindersAndRegainingItTakesThe
     NotificationSender& sender = InitSender();
     auto record = testing_support::RecordNotifications(sender);
     h.Focus(false);
-    const std::vector<Notification> stored = Stored();
+    const std::vector<Notification> stored = StoredNotifications();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].id, 10002);
     EXPECT_EQ(stored[0].fireTime, kStart + 3600);

@@ -2,10 +2,12 @@
 // and by a win.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "GameHarness.h"
 #include "RecordingNotificationService.h"
+#include "StoredNotifications.h"
 #include "engine/Clock.h"
 #include "flow/GameControl.h"
 #include "flow/GameScenes.h"
@@ -40,11 +42,11 @@ class Reminders : public ::testing::Test {
             3000));
         h.Step(30);
     }
-    // The unfinished-game reminder in the schedule, if any.
-    const NotificationsManager::Notification* Unfinished() {
-        for (const auto& n : NotificationSender::Instance()->notificationsManager->scheduled())
-            if (n.id == NotificationSender::UNFINISHED_GAME) return &n;
-        return nullptr;
+    // The unfinished-game reminder in the stored schedule, if any.
+    std::optional<NotificationsManager::Notification> Unfinished() {
+        for (const auto& n : testing_support::StoredNotifications())
+            if (n.id == NotificationSender::UNFINISHED_GAME) return n;
+        return std::nullopt;
     }
     // Every card on its foundation: the game is won at the next test.
     void LayOutAWin() {
@@ -69,13 +71,13 @@ class Reminders : public ::testing::Test {
 TEST_F(Reminders, PausingAGameInProgressSchedulesTheReminderAnHourAheadAndResumingCancelsIt) {
     Settle();
     h.Pause();
-    const NotificationsManager::Notification* reminder = Unfinished();
-    ASSERT_NE(reminder, nullptr);
+    const std::optional<NotificationsManager::Notification> reminder = Unfinished();
+    ASSERT_TRUE(reminder);
     EXPECT_EQ(reminder->title, "Solitaire");
     EXPECT_EQ(reminder->body, kUnfinishedGameText);
     EXPECT_EQ(reminder->fireTime, engine::Clock::UnixSeconds() + 3600);
     h.Resume();
-    EXPECT_EQ(Unfinished(), nullptr);
+    EXPECT_FALSE(Unfinished());
 }
 
 TEST_F(Reminders, AnHourInTheBackgroundShowsOneReminderWithTheLocalizedText) {
@@ -93,18 +95,18 @@ TEST_F(Reminders, TheBackKeyDuringAGameSchedulesTheReminder) {
     Settle();
     h.Back();
     h.Step();
-    const NotificationsManager::Notification* reminder = Unfinished();
-    ASSERT_NE(reminder, nullptr);
+    const std::optional<NotificationsManager::Notification> reminder = Unfinished();
+    ASSERT_TRUE(reminder);
     EXPECT_EQ(reminder->fireTime, engine::Clock::UnixSeconds() + 3600);
 }
 
 TEST_F(Reminders, AWinCancelsThePendingReminder) {
     Settle();
     NotificationSender::Instance()->Send(NotificationSender::UNFINISHED_GAME);
-    ASSERT_NE(Unfinished(), nullptr);
+    ASSERT_TRUE(Unfinished());
     LayOutAWin();
     ASSERT_TRUE(game().CheckGameWin());
-    EXPECT_EQ(Unfinished(), nullptr);
+    EXPECT_FALSE(Unfinished());
 }
 
 }  // namespace
