@@ -12,6 +12,7 @@
 #include "flow/GameShortcuts.h"
 #include "flow/UIControl.h"
 #include "flow/UILoadingScene.h"
+#include "kit/AdInit.h"
 #include "kit/UIQuitWindow.h"
 #include "screens/ScreenComponents.h"
 #include "table/TableComponents.h"
@@ -71,6 +72,7 @@ void RegisterGameComponents() {
     registry.RegisterType<DeviceEvent>("DeviceEvent");
     registry.RegisterType<GameShortcuts>("GameShortcuts");
     registry.RegisterType<VantorSDK::UIQuitWindow>("UIQuitWindow");
+    registry.RegisterType<AdInit>("AdInit");
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
