@@ -1,6 +1,7 @@
 #include "kit/AdConfig.h"
 
 #include "engine/Engine.h"
+#include "engine/Excerpt.h"
 #include "kit/PubSub.h"
 #include "kit/ServiceRemoteConfig.h"
 #include "kit/VantorUtils.h"
@@ -65,18 +66,15 @@ void AdConfig::ParseProvider() {
 }
 
 void AdConfig::ParseAdOpts() {
-    if (!GetValue("ad_opts").empty()) {
-        for (const auto& [key, value] : GetOpts("ad_opts")) {
-            if (key == "banner_on")
-                showBanner = value == "1";
-            else if (key == "full_on")
-                showInterstitial = value == "1";
-            else if (key == "rewardedvideo_on")
-                showRewardedVideo = value == "1";
-        }
+    for (const auto& [key, value] : ParserParams(GetValue("ad_opts"))) {
+        if (key == "banner_on")
+            showBanner = value == "1";
+        else if (key == "full_on")
+            showInterstitial = value == "1";
+        else if (key == "rewardedvideo_on")
+            showRewardedVideo = value == "1";
     }
-    if (GetValue("full_opts_extra").empty()) return;
-    for (const auto& [key, value] : GetOpts("full_opts_extra")) {
+    for (const auto& [key, value] : ParserParams(GetValue("full_opts_extra"))) {
         if (key == "times")
             showInterval = VantorUtils::ParserInt(value, 3);
         else if (key == "video_cap")
@@ -110,7 +108,7 @@ Params AdConfig::ParserParams(const std::string& paramStr) {
     for (const std::string& piece : Split(paramStr, ';')) {
         std::vector<std::string> parts = Split(piece, '=');
         if (parts.size() != 2) continue;
-        VantorUtils::Log("ParserParams key " + parts[0] + ", val = " + parts[1]);
+        VantorUtils::Log("ParserParams key " + parts[0] + ", val = " + engine::Excerpt(parts[1]));
         params.emplace_back(std::move(parts[0]), std::move(parts[1]));
     }
     return params;

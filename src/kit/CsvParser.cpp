@@ -22,7 +22,9 @@ class FieldExpression {
         PCRE2_SIZE at = 0;
         code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kFieldPattern), PCRE2_ZERO_TERMINATED,
                               PCRE2_DUPNAMES | PCRE2_NO_AUTO_CAPTURE, &error, &at, nullptr);
-        if (code_) pcre2_pattern_info(code_, PCRE2_INFO_CAPTURECOUNT, &groups_);
+        if (!code_) return;
+        pcre2_pattern_info(code_, PCRE2_INFO_CAPTURECOUNT, &groups_);
+        pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
     }
     ~FieldExpression() { pcre2_code_free(code_); }
     FieldExpression(const FieldExpression&) = delete;
@@ -36,7 +38,10 @@ class FieldExpression {
         const auto* subject = reinterpret_cast<PCRE2_SPTR>(line.data());
         size_t offset = 0;
         while (offset <= line.size()) {
-            const int found = pcre2_match(code_, subject, line.size(), offset, 0, match.get(), nullptr);
+            int found = pcre2_match(code_, subject, line.size(), offset, 0, match.get(), nullptr);
+            // A field too long for the compiled matcher's stack is matched by the interpreter.
+            if (found == PCRE2_ERROR_JIT_STACKLIMIT)
+                found = pcre2_match(code_, subject, line.size(), offset, PCRE2_NO_JIT, match.get(), nullptr);
             if (found == PCRE2_ERROR_NOMATCH) break;
             if (found < 0) {
                 engine::Debug::LogWarning("CsvUtil: the rest of line '" + engine::Excerpt(line) +

@@ -166,8 +166,9 @@ class CsvParser {
     }
 
     // A table, one record per line after the header, read a number of lines at a time so that a
-    // long one can be spread over several frames. The text reader must outlive it.
-    template <class T>
+    // long one can be spread over several frames, into a list of the caller's kind (a deque grows
+    // without moving what it holds). The text reader must outlive it.
+    template <class T, class List = std::vector<T>>
     class TableReader {
       public:
         TableReader(std::istream& rdr, bool strict) : rdr_(rdr), strict_(strict) {
@@ -193,7 +194,7 @@ class CsvParser {
             return !done_;
         }
         // The records read, when the read succeeded.
-        std::optional<std::vector<T>> Result() && {
+        std::optional<List> Result() && {
             if (!error_.empty()) return std::nullopt;
             return std::move(records_);
         }
@@ -202,7 +203,7 @@ class CsvParser {
         std::istream& rdr_;
         bool strict_;
         CsvHeader fieldDefs_;
-        std::vector<T> records_;
+        List records_;
         std::string error_;
         bool done_ = false;
     };

@@ -19,11 +19,11 @@ struct FallbackState : engine::EngineService {
 
 engine::Routine ReadFallback(std::string text) {
     std::istringstream rdr(std::move(text));
-    CsvParser::TableReader<RemoteConfigObject> reader(rdr, true);
+    CsvParser::TableReader<RemoteConfigObject, std::deque<RemoteConfigObject>> reader(rdr, true);
     while (reader.Read(RemoteConfigProvider::kFallbackLinesPerFrame)) co_await engine::Wait::Frame();
     RemoteConfigProvider::Fallback& fallback = RemoteConfigProvider::fallback();
     fallback.reading = false;
-    std::optional<std::vector<RemoteConfigObject>> rows = std::move(reader).Result();
+    std::optional<std::deque<RemoteConfigObject>> rows = std::move(reader).Result();
     if (!rows) {
         VantorUtils::Log("RemoteConfigProvider: the fallback file is unreadable; the values stay as they were");
         co_return;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "kit/CsvParser.h"
 
@@ -24,11 +24,11 @@ struct RemoteConfigObject {
 // state is the run's, shared by every source.
 class RemoteConfigProvider {
   public:
-    static constexpr std::size_t kFallbackLinesPerFrame = 2000;
+    static constexpr std::size_t kFallbackLinesPerFrame = 1000;
 
     struct Fallback {
         bool isFromCDN = false;                  // values come from the file's rows
-        std::vector<RemoteConfigObject> configs;  // the file's rows
+        std::deque<RemoteConfigObject> configs;  // the file's rows
         bool reading = false;                    // the file has arrived and is being read
     };
     static Fallback& fallback();

@@ -14,6 +14,14 @@ struct ProbeState : engine::EngineService {
 };
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
+
+// The start of a text for one log line: line breaks and other control characters as spaces.
+std::string OneLine(const std::string& text) {
+    std::string line = engine::Excerpt(text);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return line;
+}
 }  // namespace
 
 ServiceRemoteConfig::Probe& ServiceRemoteConfig::probe() { return engine::Engine::Get().Service<ProbeState>().probe; }
@@ -33,7 +41,7 @@ void ServiceRemoteConfig::Init() {
 void ServiceRemoteConfig::OnFetchCompleted(const ConfigResponse& response) {
     VantorUtils::Log(std::string("ServiceRemoteConfig origin: ") + ToString(response.requestOrigin));
     VantorUtils::Log(std::string("ServiceRemoteConfig status: ") + ToString(response.status));
-    VantorUtils::Log("ServiceRemoteConfig body: " + engine::Excerpt(response.body));
+    VantorUtils::Log("ServiceRemoteConfig body: " + OneLine(response.body));
     if (response.status != ConfigRequestStatus::Success) return;
     ready = true;
     if (AdSdk* sdk = AdSdk::Instance(); sdk && sdk->adConfig) sdk->adConfig->OnAdConfigReady();
@@ -49,7 +57,7 @@ std::string ServiceRemoteConfig::GetValue(const std::string& key) {
         else if (!isAvailable && key == kProbeKey)
             Check(value);
     }
-    VantorUtils::Log("ServiceRemoteConfig GetValue key = " + key + ", value = " + engine::Excerpt(value) +
+    VantorUtils::Log("ServiceRemoteConfig GetValue key = " + key + ", value = " + OneLine(value) +
                      ", ready = " + Flag(ready));
     return value;
 }
