@@ -34,7 +34,8 @@ bool ParseWindow(const std::string& text, engine::Vector2Int& out) {
 bool IsHttpAddress(const std::string& text) {
     for (const char* scheme : {"http://", "https://"}) {
         const std::string_view prefix(scheme);
-        if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size() || text[prefix.size()] == '/') continue;
+        if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size() || text[prefix.size()] == '/')
+            continue;
         for (char c : text)
             if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
         return true;

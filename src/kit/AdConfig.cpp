@@ -32,7 +32,9 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 }  // namespace
 
-AdConfig::Bidding& AdConfig::bidding() { return engine::Engine::Get().Service<BiddingState>().bidding; }
+AdConfig::Bidding& AdConfig::bidding() {
+    return engine::Engine::Get().Service<BiddingState>().bidding;
+}
 
 void AdConfig::Init() {
     SetDefaultValue();
@@ -98,9 +100,13 @@ std::string AdConfig::GetValue(const std::string& key) const {
     return remoteConfig ? remoteConfig->GetValue(key) : std::string();
 }
 
-Params AdConfig::GetOpts(const std::string& key) const { return ParserParams(GetValue(key)); }
+Params AdConfig::GetOpts(const std::string& key) const {
+    return ParserParams(GetValue(key));
+}
 
-Params AdConfig::GetAdConfiguration(const std::string& provider) const { return GetOpts(provider); }
+Params AdConfig::GetAdConfiguration(const std::string& provider) const {
+    return GetOpts(provider);
+}
 
 Params AdConfig::ParserParams(const std::string& paramStr) {
     Params params;

@@ -3,5 +3,6 @@
 #include "kit/AdLogicManager.h"
 
 void AdInit::Start() {
-    if (VantorSDK::AdLogicManager* manager = VantorSDK::AdLogicManager::Instance()) manager->InitAds(uiRoot.get());
+    if (VantorSDK::AdLogicManager* manager = VantorSDK::AdLogicManager::Instance())
+        manager->InitAds(uiRoot.get());
 }

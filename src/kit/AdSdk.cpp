@@ -26,7 +26,9 @@ void AdSdk::InitAds(engine::GameObject* go) {
     VantorUtils::Log("AdSdk begin init config");
 }
 
-Params AdSdk::AppOpts() const { return adConfig ? adConfig->GetAppOpts() : Params(); }
+Params AdSdk::AppOpts() const {
+    return adConfig ? adConfig->GetAppOpts() : Params();
+}
 
 int AdSdk::GetRatePopTimes() const {
     if (!adConfig) return ratePopTimes;
@@ -40,11 +42,14 @@ int AdSdk::GetCmpConfig() const {
 }
 
 bool AdSdk::IsForceRedirect() {
-    redirectType = VantorUtils::ParserInt(AdConfig::FirstOption(AppOpts(), "force_redirect").value_or("0"), 0);
+    redirectType =
+        VantorUtils::ParserInt(AdConfig::FirstOption(AppOpts(), "force_redirect").value_or("0"), 0);
     return redirectType > 0;
 }
 
-std::string AdSdk::GetRedirectUrl() const { return AdConfig::FirstOption(AppOpts(), "redirect_url").value_or(""); }
+std::string AdSdk::GetRedirectUrl() const {
+    return AdConfig::FirstOption(AppOpts(), "redirect_url").value_or("");
+}
 
 bool AdSdk::IsSkipAd() const {
     const std::optional<std::string> skip = AdConfig::FirstOption(AppOpts(), "skip_ad");
@@ -67,7 +72,8 @@ bool AdSdk::IsFilterIp() const {
 }
 
 std::string AdSdk::GetCheckUrl() const {
-    return adConfig ? AdConfig::FirstOption(adConfig->GetIpFilterOpts(), "check").value_or("") : std::string();
+    return adConfig ? AdConfig::FirstOption(adConfig->GetIpFilterOpts(), "check").value_or("")
+                    : std::string();
 }
 
 std::vector<int> AdSdk::GetNotificationContent() const {
@@ -105,8 +111,8 @@ Params AdSdk::GetRemoteConfig(const std::string& key) const {
 }
 
 bool AdSdk::IsShowProvider(const std::string& provider) const {
-    return IsAdConfInited() &&
-           std::find(adConfig->providers.begin(), adConfig->providers.end(), provider) != adConfig->providers.end();
+    return IsAdConfInited() && std::find(adConfig->providers.begin(), adConfig->providers.end(), provider) !=
+                                   adConfig->providers.end();
 }
 
 }  // namespace VantorSDK

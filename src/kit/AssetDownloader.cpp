@@ -66,13 +66,18 @@ void AssetDownloader::DownloadFile(const std::string& url, float delay, int retr
     Download(false, url, delay, retry, false, std::move(callback));
 }
 
-void AssetDownloader::DownloadFileDisableCache(const std::string& url, float delay, int retry, Callback callback) {
+void AssetDownloader::DownloadFileDisableCache(const std::string& url, float delay, int retry,
+                                               Callback callback) {
     Download(false, url, delay, retry, true, std::move(callback));
 }
 
-bool AssetDownloader::IsTaskExisted(const std::string& hashKey) const { return taskDict_.contains(hashKey); }
+bool AssetDownloader::IsTaskExisted(const std::string& hashKey) const {
+    return taskDict_.contains(hashKey);
+}
 
-bool AssetDownloader::IsAssetCached(const std::string& url) const { return !GetCachedAssetFilePath(url).empty(); }
+bool AssetDownloader::IsAssetCached(const std::string& url) const {
+    return !GetCachedAssetFilePath(url).empty();
+}
 
 std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) const {
     const std::string path = CachePath(url);
@@ -82,7 +87,8 @@ std::string AssetDownloader::GetCachedAssetFilePath(const std::string& url) cons
 
 std::string AssetDownloader::CachePath(const std::string& url) {
     const std::string hashKey = VantorUtils::Md5Sum(url);
-    return VantorUtils::IsMd5Sum(hashKey) ? engine::Application::persistentDataPath() + "/" + hashKey : std::string();
+    return VantorUtils::IsMd5Sum(hashKey) ? engine::Application::persistentDataPath() + "/" + hashKey
+                                          : std::string();
 }
 
 std::string AssetDownloader::DataAsText(const std::string& data) {
@@ -113,7 +119,8 @@ engine::Routine AssetDownloader::Worker() {
         std::string result;
         std::string error = request->error();
         if (error.empty() && request->text().size() > kMaxResponseBytes)
-            error = std::to_string(request->text().size()) + " bytes, more than " + std::to_string(kMaxResponseBytes);
+            error = std::to_string(request->text().size()) + " bytes, more than " +
+                    std::to_string(kMaxResponseBytes);
         if (error.empty() && task.isContent) {
             result = DataAsText(request->text());
         } else if (error.empty()) {
@@ -121,7 +128,8 @@ engine::Routine AssetDownloader::Worker() {
             if (!VantorUtils::CreateFile(result, request->text())) error = "the file cannot be written";
         }
         if (!error.empty()) {
-            const std::string what = "AssetDownloader: " + engine::Excerpt(task.url) + " failed (" + error + ")";
+            const std::string what =
+                "AssetDownloader: " + engine::Excerpt(task.url) + " failed (" + error + ")";
             if (task.retry > 0) {
                 --task.retry;
                 VantorUtils::Log(what + "; sent again, " + std::to_string(task.retry) + " retries left");

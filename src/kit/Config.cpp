@@ -10,9 +10,11 @@ void Config::Init() {
     std::string text;
     std::optional<ConfigObject> read;
     if (!engine::Resources::LoadText(kResourcePath, text))
-        VantorUtils::Log(std::string("VantorSDK config: no resource ") + kResourcePath + "; using the defaults");
+        VantorUtils::Log(std::string("VantorSDK config: no resource ") + kResourcePath +
+                         "; using the defaults");
     else if (!(read = engine::RecordFromText<ConfigObject>(kResourcePath, text)))
-        VantorUtils::Log(std::string("VantorSDK config: ") + kResourcePath + " is unreadable; using the defaults");
+        VantorUtils::Log(std::string("VantorSDK config: ") + kResourcePath +
+                         " is unreadable; using the defaults");
     const ConfigObject configObject = read.value_or(ConfigObject{});
     VantorUtils::Log("VantorSDK configObject:" + std::to_string(configObject.BannerPosition) + "..." +
                      std::to_string(configObject.AdOrientation));

@@ -67,7 +67,9 @@ class FieldExpression {
     uint32_t groups_ = 0;
 };
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 }  // namespace
 
@@ -117,7 +119,8 @@ CsvHeader CsvParser::ParseHeader(const std::string& header) {
         const std::string_view trimmed = csv_detail::Trim(names[index]);
         if (trimmed.starts_with('#')) continue;
         const std::string name = RemoveSpaces(std::string(trimmed));
-        auto known = std::find_if(fieldDefs.begin(), fieldDefs.end(), [&](const auto& def) { return def.first == name; });
+        auto known = std::find_if(fieldDefs.begin(), fieldDefs.end(),
+                                  [&](const auto& def) { return def.first == name; });
         if (known != fieldDefs.end())
             known->second = int(index);
         else
@@ -152,7 +155,9 @@ std::string CsvParser::Quote(const std::string& value) {
     return value;
 }
 
-void CsvParser::LogUnopened(const std::string& fileName) { engine::Debug::LogError("CsvUtil: cannot open " + fileName); }
+void CsvParser::LogUnopened(const std::string& fileName) {
+    engine::Debug::LogError("CsvUtil: cannot open " + fileName);
+}
 
 bool CsvParser::Written(std::ostream& file, const std::string& fileName) {
     file.flush();

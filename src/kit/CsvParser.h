@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,15 +21,14 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Debug.h"
 #include "engine/Excerpt.h"
 
 namespace VantorSDK {
 
 // An enumeration's members by name, for the enumerations that records hold:
-//     template <> struct CsvEnumNames<Kind> { static constexpr std::pair<const char*, Kind> names[] = {...}; };
+//     template <> struct CsvEnumNames<Kind> { static constexpr std::pair<const char*, Kind> names[] = {...};
+//     };
 template <class E>
 struct CsvEnumNames;
 
@@ -59,7 +59,8 @@ std::optional<V> CsvParseString(const std::string& strValue) {
         if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
         return value;
     } else {
-        static_assert(std::is_same_v<V, std::string>, "a CSV member is text, a number, a boolean or an enumeration");
+        static_assert(std::is_same_v<V, std::string>,
+                      "a CSV member is text, a number, a boolean or an enumeration");
     }
 }
 
@@ -102,12 +103,12 @@ struct CsvMember {
 #define CSV_MEMBER_ENTRY(member) ::VantorSDK::CsvMember<CsvRecordType>(#member, &CsvRecordType::member),
 
 // Declares, inside a record type, the members the mapper reads and writes, in declaration order.
-#define CSV_MEMBERS(Type, ...)                                                                             \
-    static const std::vector<::VantorSDK::CsvMember<Type>>& CsvMembers() {                                 \
-        using CsvRecordType = Type;                                                                        \
-        static const std::vector<::VantorSDK::CsvMember<Type>> members{                                    \
-            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CSV_MEMBER_ENTRY, __VA_ARGS__))};                     \
-        return members;                                                                                    \
+#define CSV_MEMBERS(Type, ...)                                                         \
+    static const std::vector<::VantorSDK::CsvMember<Type>>& CsvMembers() {             \
+        using CsvRecordType = Type;                                                    \
+        static const std::vector<::VantorSDK::CsvMember<Type>> members{                \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CSV_MEMBER_ENTRY, __VA_ARGS__))}; \
+        return members;                                                                \
     }
 
 // Column names and their indices, in the order the names were first met.
@@ -136,7 +137,8 @@ class CsvParser {
     // Sets the member named fieldName (letter case ignored). True when it was set; false when the
     // record has no such member, or, with the reason in error, when the value does not convert.
     template <class T>
-    static bool SetField(const std::string& fieldName, const std::string& val, T& destObject, std::string& error) {
+    static bool SetField(const std::string& fieldName, const std::string& val, T& destObject,
+                         std::string& error) {
         for (const CsvMember<T>& member : T::CsvMembers()) {
             if (!csv_detail::EqualsIgnoreCase(member.name, fieldName)) continue;
             if (member.parse(destObject, val)) return true;
@@ -149,8 +151,8 @@ class CsvParser {
     // Maps the line's fields to the header's columns; true when a member was set. In strict mode
     // each column the line lacks is a warning.
     template <class T>
-    static bool ParseLineToObject(const std::string& line, const CsvHeader& fieldDefs, T& destObject, bool strict,
-                                  std::string& error) {
+    static bool ParseLineToObject(const std::string& line, const CsvHeader& fieldDefs, T& destObject,
+                                  bool strict, std::string& error) {
         const std::vector<std::string> fields = EnumerateCsvLine(line);
         bool set = false;
         for (const auto& [name, index] : fieldDefs) {
@@ -173,8 +175,10 @@ class CsvParser {
       public:
         TableReader(std::istream& rdr, bool strict) : rdr_(rdr), strict_(strict) {
             std::string header;
-            if (ReadLine(rdr_, header)) fieldDefs_ = ParseHeader(header);
-            else done_ = true;
+            if (ReadLine(rdr_, header))
+                fieldDefs_ = ParseHeader(header);
+            else
+                done_ = true;
         }
         // Reads up to maxLines more lines; false once the read has ended.
         bool Read(size_t maxLines) {
@@ -185,7 +189,8 @@ class CsvParser {
                     break;
                 }
                 T record{};
-                if (ParseLineToObject(line, fieldDefs_, record, strict_, error_)) records_.push_back(std::move(record));
+                if (ParseLineToObject(line, fieldDefs_, record, strict_, error_))
+                    records_.push_back(std::move(record));
                 if (!error_.empty()) {
                     engine::Debug::LogError("CsvUtil: the table cannot be read: " + error_);
                     done_ = true;
@@ -234,7 +239,8 @@ class CsvParser {
             if (line.starts_with('#')) continue;
             const std::vector<std::string> fields = EnumerateCsvLine(line);
             if (fields.size() < 2) {
-                engine::Debug::LogWarning("CsvUtil: ignoring line '" + engine::Excerpt(line) + "': not enough fields");
+                engine::Debug::LogWarning("CsvUtil: ignoring line '" + engine::Excerpt(line) +
+                                          "': not enough fields");
                 continue;
             }
             SetField(RemoveSpaces(std::string(csv_detail::Trim(fields[0]))), fields[1], destObject, error);
@@ -260,7 +266,8 @@ class CsvParser {
         WriteLines(objs, w);
     }
     template <class T>
-    static bool SaveObjects(const std::vector<T>& objs, const std::string& fileName, std::ios::openmode fileMode) {
+    static bool SaveObjects(const std::vector<T>& objs, const std::string& fileName,
+                            std::ios::openmode fileMode) {
         std::ofstream file(fileName, fileMode | std::ios::binary);
         if (file) SaveObjects(objs, file);
         return Written(file, fileName);

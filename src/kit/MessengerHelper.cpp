@@ -5,8 +5,12 @@
 
 namespace VantorSDK {
 
-void MessengerHelper::Awake() { engine::GameObject::DontDestroyOnLoad(&gameObject()); }
+void MessengerHelper::Awake() {
+    engine::GameObject::DontDestroyOnLoad(&gameObject());
+}
 
-void MessengerHelper::OnDisable() { PubSub::Cleanup(); }
+void MessengerHelper::OnDisable() {
+    PubSub::Cleanup();
+}
 
 }  // namespace VantorSDK

@@ -28,13 +28,16 @@ struct Registry : engine::EngineService {
     std::vector<std::string> permanentMessages;
 };
 
-Registry& State() { return engine::Engine::Get().Service<Registry>(); }
+Registry& State() {
+    return engine::Engine::Get().Service<Registry>();
+}
 
 // The registry as a first use finds it: with its helper object made.
 Registry& Use() {
     Registry& registry = State();
     if (!registry.messengerHelper)
-        registry.messengerHelper = engine::GameObject::Create("MessengerHelper")->AddComponent<MessengerHelper>();
+        registry.messengerHelper =
+            engine::GameObject::Create("MessengerHelper")->AddComponent<MessengerHelper>();
     return registry;
 }
 
@@ -73,15 +76,16 @@ std::vector<Listener> PubSub::ListenersFor(const std::string& eventType, const S
     Use();
     const Entry* entry = Find(eventType);
     if (!entry) return {};
-    if (entry->listeners.empty() || entry->signature != signature) throw CreateBroadcastSignatureException(eventType);
+    if (entry->listeners.empty() || entry->signature != signature)
+        throw CreateBroadcastSignatureException(eventType);
     return entry->listeners;
 }
 
 void PubSub::OnListenerAdding(const std::string& eventType, const Signature& signature) {
     Entry& entry = State().eventTable[eventType];
     if (!entry.listeners.empty() && entry.signature != signature)
-        throw ListenerException("Attempting to add listener with inconsistent signature for event type " + eventType +
-                                ". Current listeners have type " + entry.signature->name +
+        throw ListenerException("Attempting to add listener with inconsistent signature for event type " +
+                                eventType + ". Current listeners have type " + entry.signature->name +
                                 " and listener being added has type " + signature.name);
 }
 
@@ -98,7 +102,8 @@ void PubSub::OnListenerRemoving(const std::string& eventType, const Signature& s
 }
 
 void PubSub::OnListenerRemoved(const std::string& eventType) {
-    if (const Entry* entry = Find(eventType); entry && entry->listeners.empty()) State().eventTable.erase(eventType);
+    if (const Entry* entry = Find(eventType); entry && entry->listeners.empty())
+        State().eventTable.erase(eventType);
 }
 
 void PubSub::OnBroadcasting(const std::string& /*eventType*/) {}
@@ -108,7 +113,9 @@ BroadcastException PubSub::CreateBroadcastSignatureException(const std::string& 
                               "\" but listeners have a different signature than the broadcaster.");
 }
 
-void PubSub::MarkAsPermanent(const std::string& eventType) { Use().permanentMessages.push_back(eventType); }
+void PubSub::MarkAsPermanent(const std::string& eventType) {
+    Use().permanentMessages.push_back(eventType);
+}
 
 void PubSub::Cleanup() {
     Registry& registry = State();

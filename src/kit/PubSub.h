@@ -83,18 +83,18 @@ class Callback {
     Callback(T* target, void (T::*method)(P...)) {
         static_assert(std::is_same_v<std::tuple<std::decay_t<P>...>, std::tuple<A...>>,
                       "the member function takes the listener's argument types");
-        static_assert(((!std::is_lvalue_reference_v<P> || std::is_const_v<std::remove_reference_t<P>>) && ...),
+        static_assert(((!std::is_lvalue_reference_v<P> || std::is_const_v<std::remove_reference_t<P>>)&&...),
                       "a listener takes its arguments by value or by const reference");
         static_assert(sizeof method <= sizeof listener_.method);
         listener_.target = target;
         listener_.function = typeid(method);
         std::memcpy(listener_.method.data(), &method, sizeof method);
-        listener_.invoke = std::make_shared<const Function>([target, method](const A&... args) { (target->*method)(args...); });
+        listener_.invoke = std::make_shared<const Function>(
+            [target, method](const A&... args) { (target->*method)(args...); });
     }
     // A callable for the target; its function is its type (each lambda expression has its own).
     template <class F>
-        requires std::is_invocable_v<F&, const A&...>
-    Callback(const void* target, F function) {
+    requires std::is_invocable_v<F&, const A&...> Callback(const void* target, F function) {
         listener_.target = target;
         listener_.function = typeid(F);
         listener_.invoke = std::make_shared<const Function>(std::move(function));

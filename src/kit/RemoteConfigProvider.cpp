@@ -25,10 +25,12 @@ engine::Routine ReadFallback(std::string text) {
     fallback.reading = false;
     std::optional<std::deque<RemoteConfigObject>> rows = std::move(reader).Result();
     if (!rows) {
-        VantorUtils::Log("RemoteConfigProvider: the fallback file is unreadable; the values stay as they were");
+        VantorUtils::Log(
+            "RemoteConfigProvider: the fallback file is unreadable; the values stay as they were");
         co_return;
     }
-    VantorUtils::Log("RemoteConfigProvider: the fallback file holds " + std::to_string(rows->size()) + " values");
+    VantorUtils::Log("RemoteConfigProvider: the fallback file holds " + std::to_string(rows->size()) +
+                     " values");
     fallback.configs = std::move(*rows);
     fallback.isFromCDN = true;
 }
@@ -57,7 +59,8 @@ void RemoteConfigProvider::FetchFromCDN() {
 
 std::string RemoteConfigProvider::FallbackUrl() {
     const std::string& server = VantorGame::Utils::GetKitServer();
-    return server.empty() ? std::string() : server + RemoteConfigService::kFolder + Config::APPLICATION_ID + ".csv";
+    return server.empty() ? std::string()
+                          : server + RemoteConfigService::kFolder + Config::APPLICATION_ID + ".csv";
 }
 
 }  // namespace VantorSDK

@@ -15,19 +15,26 @@ namespace VantorSDK {
 
 const char* ToString(ConfigOrigin origin) {
     switch (origin) {
-        case ConfigOrigin::Default: return "Default";
-        case ConfigOrigin::Cached: return "Cached";
-        case ConfigOrigin::Remote: return "Remote";
+        case ConfigOrigin::Default:
+            return "Default";
+        case ConfigOrigin::Cached:
+            return "Cached";
+        case ConfigOrigin::Remote:
+            return "Remote";
     }
     return "";
 }
 
 const char* ToString(ConfigRequestStatus status) {
     switch (status) {
-        case ConfigRequestStatus::None: return "None";
-        case ConfigRequestStatus::Failed: return "Failed";
-        case ConfigRequestStatus::Success: return "Success";
-        case ConfigRequestStatus::Pending: return "Pending";
+        case ConfigRequestStatus::None:
+            return "None";
+        case ConfigRequestStatus::Failed:
+            return "Failed";
+        case ConfigRequestStatus::Success:
+            return "Success";
+        case ConfigRequestStatus::Pending:
+            return "Pending";
     }
     return "";
 }
@@ -85,7 +92,8 @@ ConfigResponse RemoteConfigService::Read(const std::string& body) {
     }
     const nlohmann::json json = engine::ParseJson(body);
     if (!json.is_object()) {
-        VantorUtils::Log("RemoteConfigService: the configuration is not a JSON object: " + engine::Excerpt(body));
+        VantorUtils::Log("RemoteConfigService: the configuration is not a JSON object: " +
+                         engine::Excerpt(body));
         return response;
     }
     std::map<std::string, std::string> values;
@@ -110,7 +118,8 @@ void RemoteConfigService::Complete(const ConfigResponse& response) {
     for (const auto& [id, handler] : handlers_) ids.push_back(id);
     for (int id : ids) {
         // A handler may remove another: only those still there are called.
-        auto it = std::find_if(handlers_.begin(), handlers_.end(), [id](const auto& h) { return h.first == id; });
+        auto it =
+            std::find_if(handlers_.begin(), handlers_.end(), [id](const auto& h) { return h.first == id; });
         if (it == handlers_.end()) continue;
         const FetchCompleted handler = it->second;
         try {

@@ -13,7 +13,9 @@ struct ProbeState : engine::EngineService {
     ServiceRemoteConfig::Probe probe;
 };
 
-const char* Flag(bool value) { return value ? "True" : "False"; }
+const char* Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 // The start of a text for one log line: line breaks and other control characters as spaces.
 std::string OneLine(const std::string& text) {
@@ -24,7 +26,9 @@ std::string OneLine(const std::string& text) {
 }
 }  // namespace
 
-ServiceRemoteConfig::Probe& ServiceRemoteConfig::probe() { return engine::Engine::Get().Service<ProbeState>().probe; }
+ServiceRemoteConfig::Probe& ServiceRemoteConfig::probe() {
+    return engine::Engine::Get().Service<ProbeState>().probe;
+}
 
 ServiceRemoteConfig::~ServiceRemoteConfig() {
     if (RemoteConfigService* service = service_.get()) service->RemoveFetchCompleted(subscription_);
@@ -34,7 +38,8 @@ void ServiceRemoteConfig::Init() {
     RemoteConfigService* service = RemoteConfigService::Instance();
     if (!service) return;
     service_ = service;
-    subscription_ = service->AddFetchCompleted([this](const ConfigResponse& response) { OnFetchCompleted(response); });
+    subscription_ =
+        service->AddFetchCompleted([this](const ConfigResponse& response) { OnFetchCompleted(response); });
     service->FetchConfigs();
 }
 

@@ -18,8 +18,8 @@ class ServiceRemoteConfig : public RemoteConfigProvider {
 
     // The probe's count, shared by every source of the run.
     struct Probe {
-        int retryTimes = 0;          // empty readings counted so far
-        double retryStartTime = 0;   // engine time the counting window opened; 0: none open
+        int retryTimes = 0;         // empty readings counted so far
+        double retryStartTime = 0;  // engine time the counting window opened; 0: none open
     };
     static Probe& probe();
 

@@ -23,7 +23,9 @@ struct InstalledPackages : engine::EngineService {
     std::vector<std::string> names;
 };
 
-std::vector<std::string>& Packages() { return engine::Engine::Get().Service<InstalledPackages>().names; }
+std::vector<std::string>& Packages() {
+    return engine::Engine::Get().Service<InstalledPackages>().names;
+}
 
 // Writes and flushes the whole of the bytes to the path; false with the reason in error.
 bool WriteDurably(const std::string& path, const std::string& content, std::string& error) {
@@ -32,8 +34,8 @@ bool WriteDurably(const std::string& path, const std::string& content, std::stri
         error = std::strerror(errno);
         return false;
     }
-    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size() && std::fflush(file) == 0 &&
-              fsync(fileno(file)) == 0;
+    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
+              std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     if (!ok) error = std::strerror(errno);
     if (std::fclose(file) != 0 && ok) {
         error = std::strerror(errno);
@@ -43,15 +45,22 @@ bool WriteDurably(const std::string& path, const std::string& content, std::stri
 }
 }  // namespace
 
-void VantorUtils::Log(const std::string& log) { engine::Debug::Log("[VantorSDK]:" + log); }
+void VantorUtils::Log(const std::string& log) {
+    engine::Debug::Log("[VantorSDK]:" + log);
+}
 
-int VantorUtils::ParserInt(const std::string& text, int defVal) { return VantorGame::Utils::ParserInt(text, defVal); }
+int VantorUtils::ParserInt(const std::string& text, int defVal) {
+    return VantorGame::Utils::ParserInt(text, defVal);
+}
 
-std::string VantorUtils::Md5Sum(const std::string& strToEncrypt) { return engine::Md5Hex(strToEncrypt); }
+std::string VantorUtils::Md5Sum(const std::string& strToEncrypt) {
+    return engine::Md5Hex(strToEncrypt);
+}
 
 bool VantorUtils::IsMd5Sum(const std::string& text) {
-    return text.size() == 32 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 bool VantorUtils::CreateFile(const std::string& filePath, const std::string& content) {
@@ -89,6 +98,8 @@ bool VantorUtils::IsPackageInstalled(const std::string& packageName) {
     return std::find(packages.begin(), packages.end(), packageName) != packages.end();
 }
 
-const std::vector<std::string>& VantorUtils::allInstalledPackages() { return Packages(); }
+const std::vector<std::string>& VantorUtils::allInstalledPackages() {
+    return Packages();
+}
 
 }  // namespace VantorSDK

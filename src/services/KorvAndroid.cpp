@@ -9,7 +9,8 @@
 #include "services/Utils.h"
 
 void KorvAndroid::Awake() {
-    if (VantorGame::Utils::GetPlatform() == engine::RuntimePlatform::Android) StartCoroutine(FetchInstalledPackages());
+    if (VantorGame::Utils::GetPlatform() == engine::RuntimePlatform::Android)
+        StartCoroutine(FetchInstalledPackages());
 }
 
 engine::Routine KorvAndroid::FetchInstalledPackages() {

@@ -28,12 +28,17 @@ RunningAs& Running() {
 }
 }  // namespace
 
-void Utils::SetPlatform(engine::RuntimePlatform platform) { Running().platform = platform; }
+void Utils::SetPlatform(engine::RuntimePlatform platform) {
+    Running().platform = platform;
+}
 
-engine::RuntimePlatform Utils::GetPlatform() { return Running().platform; }
+engine::RuntimePlatform Utils::GetPlatform() {
+    return Running().platform;
+}
 
 bool Utils::IsMobilePlatform() {
-    return GetPlatform() == engine::RuntimePlatform::Android || GetPlatform() == engine::RuntimePlatform::IPhonePlayer;
+    return GetPlatform() == engine::RuntimePlatform::Android ||
+           GetPlatform() == engine::RuntimePlatform::IPhonePlayer;
 }
 
 void Utils::SetKitServer(std::string address) {
@@ -41,11 +46,17 @@ void Utils::SetKitServer(std::string address) {
     Running().kitServer = std::move(address);
 }
 
-const std::string& Utils::GetKitServer() { return Running().kitServer; }
+const std::string& Utils::GetKitServer() {
+    return Running().kitServer;
+}
 
-void Utils::SetApplicationVersion(std::string version) { Running().version = std::move(version); }
+void Utils::SetApplicationVersion(std::string version) {
+    Running().version = std::move(version);
+}
 
-const std::string& Utils::GetApplicationVersion() { return Running().version; }
+const std::string& Utils::GetApplicationVersion() {
+    return Running().version;
+}
 
 std::int32_t Utils::GetUnixTime() { return std::int32_t(engine::Clock::UnixSeconds()); }
 

@@ -19,7 +19,9 @@ using VantorSDK::Params;
 // A remote source holding the values a case gives.
 class GivenSource : public VantorSDK::RemoteConfigProvider {
   public:
-    explicit GivenSource(std::map<std::string, std::string> values) : values_(std::move(values)) { ready = true; }
+    explicit GivenSource(std::map<std::string, std::string> values) : values_(std::move(values)) {
+        ready = true;
+    }
     std::string GetValue(const std::string& key) override {
         auto it = values_.find(key);
         return it == values_.end() ? std::string() : it->second;
@@ -72,19 +74,78 @@ TEST_F(AdConfigTest, TheSwitchesAndPacingComeFromTheProviderListAndTheAdOptions)
     const std::vector<Case> cases = {
         {"nothing configured", {}, {}, false, false, false, false, 0, 0, 0, 0, 0},
         {"sources marked 1 start, in order",
-         {{"ad_provider", "admob=1;own=0;admob2=1"}}, {"admob", "admob2"}, true, false, false, false, 0, 0, 0, 0, 0},
-        {"a list without a source marked 1", {{"ad_provider", "own=0"}}, {}, true, false, false, false, 0, 0, 0, 0, 0},
+         {{"ad_provider", "admob=1;own=0;admob2=1"}},
+         {"admob", "admob2"},
+         true,
+         false,
+         false,
+         false,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"a list without a source marked 1",
+         {{"ad_provider", "own=0"}},
+         {},
+         true,
+         false,
+         false,
+         false,
+         0,
+         0,
+         0,
+         0,
+         0},
         {"unparsable pacing falls back",
          {{"ad_provider", "admob=1"}, {"full_opts_extra", "times=x;video_cap=5"}},
-         {"admob"}, true, false, false, false, 3, 5, 0, 0, 0},
+         {"admob"},
+         true,
+         false,
+         false,
+         false,
+         3,
+         5,
+         0,
+         0,
+         0},
         {"every pacing option",
-         {{"ad_provider", "admob=1"}, {"full_opts_extra", "times=2;video_cap=x;video_menu=y;delay=4;rewardedvideo=1"}},
-         {"admob"}, true, false, false, false, 2, 100, 10, 4, 1},
+         {{"ad_provider", "admob=1"},
+          {"full_opts_extra", "times=2;video_cap=x;video_menu=y;delay=4;rewardedvideo=1"}},
+         {"admob"},
+         true,
+         false,
+         false,
+         false,
+         2,
+         100,
+         10,
+         4,
+         1},
         {"a later switch overrides an earlier one",
          {{"ad_provider", "admob=1"}, {"ad_opts", "banner_on=1;full_on=1;rewardedvideo_on=1;banner_on=0"}},
-         {"admob"}, true, false, true, true, 0, 0, 0, 0, 0},
+         {"admob"},
+         true,
+         false,
+         true,
+         true,
+         0,
+         0,
+         0,
+         0,
+         0},
         {"the switches are parsed without a provider list",
-         {{"ad_opts", "full_on=1"}}, {}, false, false, true, false, 0, 0, 0, 0, 0},
+         {{"ad_opts", "full_on=1"}},
+         {},
+         false,
+         false,
+         true,
+         false,
+         0,
+         0,
+         0,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,9 +172,15 @@ TEST_F(AdConfigTest, TheSwitchesAndPacingComeFromTheProviderListAndTheAdOptions)
 
 TEST_F(AdConfigTest, TheBiddingOptionSwitchesTheProviderListAndTheWeightsToTheirBiddingKeys) {
     const std::map<std::string, std::string> values = {
-        {"bidding_opts", "admob=1"},          {"ad_provider", "admob=1"},         {"ad_provider_abid", "admobbid=1;own=1"},
-        {"banner_opts", "admob_b=1"},         {"banner_opts_abid", "admobbid_b=9"}, {"full_opts", "admob_f=1"},
-        {"full_opts_abid", "admobbid_f=8"},   {"video_opts", "admob_v=1"},        {"video_opts_abid", "admobbid_v=7"},
+        {"bidding_opts", "admob=1"},
+        {"ad_provider", "admob=1"},
+        {"ad_provider_abid", "admobbid=1;own=1"},
+        {"banner_opts", "admob_b=1"},
+        {"banner_opts_abid", "admobbid_b=9"},
+        {"full_opts", "admob_f=1"},
+        {"full_opts_abid", "admobbid_f=8"},
+        {"video_opts", "admob_v=1"},
+        {"video_opts_abid", "admobbid_v=7"},
     };
     AdConfig& config = Configure(values);
     EXPECT_TRUE(AdConfig::bidding().hasAdmobBidding);
@@ -142,7 +209,8 @@ TEST_F(AdConfigTest, EveryReaderAnswersItsDefaultBeforeTheConfigurationAndWhenIt
         EXPECT_TRUE(sdk().IsFilterIp());
         EXPECT_EQ(sdk().GetCheckUrl(), "");
         EXPECT_EQ(sdk().GetNotificationContent(), defaultHours);
-        EXPECT_EQ(sdk().GetFbShareUrl(), "https://play.google.com/store/apps/details?id=com.vantorgame.solitaire");
+        EXPECT_EQ(sdk().GetFbShareUrl(),
+                  "https://play.google.com/store/apps/details?id=com.vantorgame.solitaire");
         EXPECT_EQ(sdk().GetOnlineParam("app_opts"), "");
         EXPECT_TRUE(sdk().GetRemoteConfig("app_opts").empty());
         EXPECT_EQ(sdk().IsShowProvider("admob"), configured);
@@ -152,14 +220,17 @@ TEST_F(AdConfigTest, EveryReaderAnswersItsDefaultBeforeTheConfigurationAndWhenIt
     EXPECT_TRUE(fresh.providers.empty());
     EXPECT_FALSE(fresh.showBanner || fresh.showInterstitial || fresh.showRewardedVideo || fresh.isInit ||
                  fresh.cmpReady);
-    EXPECT_EQ(fresh.showInterval + fresh.showVideoTimes + fresh.menuVideoInterval + fresh.resumeVideo + fresh.delay, 0);
+    EXPECT_EQ(
+        fresh.showInterval + fresh.showVideoTimes + fresh.menuVideoInterval + fresh.resumeVideo + fresh.delay,
+        0);
     EXPECT_EQ(fresh.GetValue("ad_provider"), "") << "no remote source yet";
 }
 
 TEST_F(AdConfigTest, TheApplicationOptionsAreReadAsEachReaderTakesThem) {
     Configure({{"ad_provider", "admob=1;own=1"},
-               {"app_opts", "rate_pop=3;rate_pop=5;show_cmp=;show_cmp=40;ad_loading=x;force_redirect=2;"
-                            "redirect_url=https%3A%2F%2Fexample.com;skip_ad=2.3.1;contact_email=a@b.c"},
+               {"app_opts",
+                "rate_pop=3;rate_pop=5;show_cmp=;show_cmp=40;ad_loading=x;force_redirect=2;"
+                "redirect_url=https%3A%2F%2Fexample.com;skip_ad=2.3.1;contact_email=a@b.c"},
                {"ip_filter", "check=http://127.0.0.1/check"},
                {"notification", "exe=1;timespan=1,x,3"},
                {"fb_share", "url=first;url=second"}});
@@ -178,7 +249,8 @@ TEST_F(AdConfigTest, TheApplicationOptionsAreReadAsEachReaderTakesThem) {
     EXPECT_TRUE(sdk().IsShowProvider("own"));
     EXPECT_FALSE(sdk().IsShowProvider("admob2"));
 
-    for (const auto& [version, skip] : std::vector<std::pair<std::string, bool>>{{"2.3.1", true}, {"2.3.10", false}}) {
+    for (const auto& [version, skip] :
+         std::vector<std::pair<std::string, bool>>{{"2.3.1", true}, {"2.3.10", false}}) {
         SCOPED_TRACE(version);
         VantorGame::Utils::SetApplicationVersion(version);
         EXPECT_EQ(sdk().IsSkipAd(), skip);

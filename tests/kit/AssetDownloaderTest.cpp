@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,19 +12,13 @@ namespace {
 namespace fs = std::filesystem;
 using VantorSDK::AssetDownloader;
 
-std::string Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Files of the data folder other than the preference store's.
 std::vector<std::string> DataFiles(const fs::path& data) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(data, ec))
-        if (entry.path().filename().string().rfind("prefs", 0) != 0) names.push_back(entry.path().filename().string());
+        if (entry.path().filename().string().rfind("prefs", 0) != 0)
+            names.push_back(entry.path().filename().string());
     return names;
 }
 
@@ -43,9 +35,12 @@ TEST_F(AssetDownloaderTest, RequestsForOneAddressShareOneTransferAndCallBackInCa
     server.Put("conf.json", "{\"a\":1}");
     server.Put("other.txt", "other");
     std::vector<std::string> calls;
-    downloader().DownloadContent(server.url("/conf.json"), 0, 3, [&](const std::string& t) { calls.push_back("1 " + t); });
-    downloader().DownloadContent(server.url("/other.txt"), 0, 3, [&](const std::string& t) { calls.push_back("o " + t); });
-    downloader().DownloadFile(server.url("/conf.json"), 5, 0, [&](const std::string& t) { calls.push_back("2 " + t); });
+    downloader().DownloadContent(server.url("/conf.json"), 0, 3,
+                                 [&](const std::string& t) { calls.push_back("1 " + t); });
+    downloader().DownloadContent(server.url("/other.txt"), 0, 3,
+                                 [&](const std::string& t) { calls.push_back("o " + t); });
+    downloader().DownloadFile(server.url("/conf.json"), 5, 0,
+                              [&](const std::string& t) { calls.push_back("2 " + t); });
     EXPECT_TRUE(downloader().IsTaskExisted(VantorSDK::VantorUtils::Md5Sum(server.url("/conf.json"))));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(calls, (std::vector<std::string>{"1 {\"a\":1}", "2 {\"a\":1}", "o other"}))
@@ -105,7 +100,7 @@ TEST_F(AssetDownloaderTest, AFileLandsWholeInTheCacheUnderTheDigestOfItsAddress)
     downloader().DownloadFile(url, 0, 0, [&](const std::string& p) { path = p; });
     ASSERT_TRUE(Idle());
     EXPECT_EQ(path, (data() / VantorSDK::VantorUtils::Md5Sum(url)).string());
-    EXPECT_EQ(Read(path), picture);
+    EXPECT_EQ(ReadFile(path), picture);
     EXPECT_TRUE(downloader().IsAssetCached(url));
     EXPECT_EQ(downloader().GetCachedAssetFilePath(url), path);
     EXPECT_EQ(DataFiles(data()), (std::vector<std::string>{VantorSDK::VantorUtils::Md5Sum(url)}));
@@ -114,7 +109,7 @@ TEST_F(AssetDownloaderTest, AFileLandsWholeInTheCacheUnderTheDigestOfItsAddress)
     server.Put("icons/a.png", "new");
     downloader().DownloadFileDisableCache(url, 0, 0, [&](const std::string& p) { path = p; });
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(ReadFile(path), "new");
     EXPECT_EQ(server.RequestCount("/icons/a.png"), 2);
 }
 
@@ -132,8 +127,12 @@ TEST_F(AssetDownloaderTest, TextIsUtf8WithoutAByteOrderMarkAndWithInvalidBytesRe
     EXPECT_EQ(AssetDownloader::DataAsText(""), "");
     EXPECT_EQ(AssetDownloader::DataAsText("\xEF\xBB\xBFkey,value"), "key,value");
     EXPECT_EQ(AssetDownloader::DataAsText("caf\xC3\xA9 \xF0\x9F\x82\xA1"), "caf\xC3\xA9 \xF0\x9F\x82\xA1");
-    EXPECT_EQ(AssetDownloader::DataAsText("a\xFF" "b\xC3"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
-    EXPECT_EQ(AssetDownloader::DataAsText("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD") << "a surrogate";
+    EXPECT_EQ(AssetDownloader::DataAsText("a\xFF"
+                                          "b\xC3"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
+    EXPECT_EQ(AssetDownloader::DataAsText("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
+        << "a surrogate";
     EXPECT_EQ(AssetDownloader::DataAsText("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD") << "an overlong form";
 }
 
@@ -149,11 +148,11 @@ TEST_F(AssetDownloaderTest, ACallbackThatThrowsOrAsksAgainLeavesTheQueueWorking)
     downloader().DownloadContent(server.url("/a.txt"), 0, 0, [&](const std::string& t) {
         calls.push_back("second " + t);
         // Asked from its own callback, the address is fetched again.
-        downloader().DownloadContent(server.url("/a.txt"), 0, 0, [&](const std::string& again) {
-            calls.push_back("again " + again);
-        });
+        downloader().DownloadContent(server.url("/a.txt"), 0, 0,
+                                     [&](const std::string& again) { calls.push_back("again " + again); });
     });
-    downloader().DownloadContent(server.url("/b.txt"), 0, 0, [&](const std::string& t) { calls.push_back(t); });
+    downloader().DownloadContent(server.url("/b.txt"), 0, 0,
+                                 [&](const std::string& t) { calls.push_back(t); });
     ASSERT_TRUE(Idle());
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second a", "b", "again a"}));
     EXPECT_EQ(server.RequestCount("/a.txt"), 2);

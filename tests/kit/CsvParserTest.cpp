@@ -14,7 +14,8 @@ namespace VantorSDK {
 enum class Shape { Round, Square };
 template <>
 struct CsvEnumNames<Shape> {
-    static constexpr std::pair<const char*, Shape> names[] = {{"Round", Shape::Round}, {"Square", Shape::Square}};
+    static constexpr std::pair<const char*, Shape> names[] = {{"Round", Shape::Round},
+                                                              {"Square", Shape::Square}};
 };
 
 }  // namespace VantorSDK
@@ -110,7 +111,8 @@ TEST(CsvParserTest, ATableKeepsTheRecordsThatSetAMemberAndStrictModeWarnsPerMiss
 }
 
 TEST(CsvParserTest, MembersConvertInTheInvariantFormAndAValueThatDoesNotEndsTheRead) {
-    std::istringstream good("name,count,weight,used,shape\nbolt, +12 ,2.5,TRUE,Square\nnut,-3,1e2,false,Round");
+    std::istringstream good(
+        "name,count,weight,used,shape\nbolt, +12 ,2.5,TRUE,Square\nnut,-3,1e2,false,Round");
     const auto pieces = CsvParser::LoadObjects<Piece>(good, true);
     ASSERT_TRUE(pieces);
     ASSERT_EQ(pieces->size(), 2u);
@@ -130,11 +132,13 @@ TEST(CsvParserTest, MembersConvertInTheInvariantFormAndAValueThatDoesNotEndsTheR
 }
 
 TEST(CsvParserTest, RecordsAreWrittenBackQuotedWhereTheyHoldACommaOrASemicolonAndReadAgain) {
-    const std::vector<Piece> pieces = {{"bolt, long", 2, 0.25, true, Shape::Square}, {"nut;small", -1, 3, false, Shape::Round}};
+    const std::vector<Piece> pieces = {{"bolt, long", 2, 0.25, true, Shape::Square},
+                                       {"nut;small", -1, 3, false, Shape::Round}};
     std::ostringstream table;
     CsvParser::SaveObjects(pieces, table);
-    EXPECT_EQ(table.str(),
-              "name,count,weight,used,shape\n\"bolt, long\",2,0.25,True,Square\n\"nut;small\",-1,3,False,Round");
+    EXPECT_EQ(
+        table.str(),
+        "name,count,weight,used,shape\n\"bolt, long\",2,0.25,True,Square\n\"nut;small\",-1,3,False,Round");
     std::istringstream back(table.str());
     const auto read = CsvParser::LoadObjects<Piece>(back, true);
     ASSERT_TRUE(read && read->size() == 2);
@@ -154,14 +158,17 @@ TEST(CsvParserTest, RecordsAreWrittenBackQuotedWhereTheyHoldACommaOrASemicolonAn
     EXPECT_TRUE(CsvParser::LoadObject(keyValues, loaded));
     EXPECT_EQ(loaded.name, "washer");
     EXPECT_EQ(loaded.weight, 4);
-    EXPECT_EQ(warnings.lines, (std::vector<std::string>{"CsvUtil: ignoring line 'count': not enough fields"}));
+    EXPECT_EQ(warnings.lines,
+              (std::vector<std::string>{"CsvUtil: ignoring line 'count': not enough fields"}));
 }
 
 TEST(CsvParserTest, FilesAreWrittenWithAndWithoutTheHeaderAndReadBack) {
     engine_services_test::TempDir dir;
     const std::string file = (dir.path() / "pieces.csv").string();
-    ASSERT_TRUE(CsvParser::SaveObjects(std::vector<Piece>{{"bolt", 1, 1, true, Shape::Round}}, file, std::ios::trunc));
-    ASSERT_TRUE(CsvParser::SaveObjectsWithoutHeader(std::vector<Piece>{{"nut", 2, 2, false, Shape::Square}}, file));
+    ASSERT_TRUE(CsvParser::SaveObjects(std::vector<Piece>{{"bolt", 1, 1, true, Shape::Round}}, file,
+                                       std::ios::trunc));
+    ASSERT_TRUE(
+        CsvParser::SaveObjectsWithoutHeader(std::vector<Piece>{{"nut", 2, 2, false, Shape::Square}}, file));
     const auto read = CsvParser::LoadObjects<Piece>(file, true);
     ASSERT_TRUE(read && read->size() == 2);
     EXPECT_EQ((*read)[1].name, "nut");

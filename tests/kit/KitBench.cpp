@@ -33,7 +33,9 @@ GameHarness::Options Game() {
     return options;
 }
 
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 void Report(const char* what, std::vector<double> frames) {
     if (frames.empty()) return;
@@ -91,10 +93,12 @@ void FrameCost() {
 // One frame's share of a long fallback file: the lines read per frame.
 void FallbackShare() {
     std::string table = "key,type,value,segment,priority\n";
-    for (int i = 0; i < 100000; ++i) table += "k" + std::to_string(i) + ",string,\"times=2;video_cap=" + std::to_string(i) + "\",all,0\n";
+    for (int i = 0; i < 100000; ++i)
+        table += "k" + std::to_string(i) + ",string,\"times=2;video_cap=" + std::to_string(i) + "\",all,0\n";
     std::istringstream rdr(table);
-    VantorSDK::CsvParser::TableReader<VantorSDK::RemoteConfigObject, std::deque<VantorSDK::RemoteConfigObject>> reader(
-        rdr, true);
+    VantorSDK::CsvParser::TableReader<VantorSDK::RemoteConfigObject,
+                                      std::deque<VantorSDK::RemoteConfigObject>>
+        reader(rdr, true);
     std::vector<double> shares;
     for (bool more = true; more;) {
         const auto start = Clock::now();
@@ -111,10 +115,12 @@ void TimeToConfig(bool paced) {
     GameHarness h(Game());
     bool posted = false;
     auto record = [&posted](VantorSDK::AdConfig*) { posted = true; };
-    VantorSDK::PubSub::AddListener<VantorSDK::AdConfig*>(VantorSDK::AdConfig::AD_CONFIG_INITED, {&posted, record});
+    VantorSDK::PubSub::AddListener<VantorSDK::AdConfig*>(VantorSDK::AdConfig::AD_CONFIG_INITED,
+                                                         {&posted, record});
     double kitStart = 0;
     const int sink = engine::Debug::AddSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("AdSdk begin init config") != std::string::npos) kitStart = Micros(Clock::now() - first) / 1000;
+        if (line.find("AdSdk begin init config") != std::string::npos)
+            kitStart = Micros(Clock::now() - first) / 1000;
     });
     int frames = 1;
     auto next = first;

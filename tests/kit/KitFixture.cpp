@@ -1,5 +1,8 @@
 #include "KitFixture.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "kit/Config.h"
 #include "kit/RemoteConfigService.h"
 #include "services/Utils.h"
@@ -28,6 +31,13 @@ TestServer::TestServer(kitserver::Options options) {
 
 void TestServer::Put(const std::string& path, const std::string& bytes) const {
     engine_services_test::WriteFile(root_ / path, bytes);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 std::string ClosedAddress() {

@@ -37,6 +37,9 @@ class TestServer {
     std::unique_ptr<kitserver::FolderServer> server_;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
 // The address of a port on 127.0.0.1 where nothing listens.
 std::string ClosedAddress();
 

@@ -2,8 +2,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "KitFixture.h"
@@ -19,10 +17,7 @@ class KitProgramTest : public ::testing::Test {
                                     (dir.path() / "data").string() + "\" " + options + " > \"" +
                                     (dir.path() / "output.txt").string() + "\" 2>&1";
         const int status = std::system(command.c_str());
-        std::ifstream in(dir.path() / "output.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
+        output = ReadFile(dir.path() / "output.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     bool Logged(const std::string& line) const { return output.find(line) != std::string::npos; }
@@ -35,7 +30,8 @@ TEST_F(KitProgramTest, AsAndroidTheProgramLogsTheConfigurationItReadsAndItsPost)
     TestServer server(kitserver::Options{KIT_SAMPLE_DIR});
     ASSERT_EQ(Run("--device android --kit-server " + server.address()), 0) << output;
     EXPECT_TRUE(Logged("[VantorSDK]:ServiceRemoteConfig status: Success")) << output;
-    EXPECT_TRUE(Logged("[VantorSDK]:ServiceRemoteConfig GetValue key = ad_provider, value = admob=1;admob2=1;own=1"));
+    EXPECT_TRUE(
+        Logged("[VantorSDK]:ServiceRemoteConfig GetValue key = ad_provider, value = admob=1;admob2=1;own=1"));
     EXPECT_TRUE(Logged("posting ad_config_inited"));
 }
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,13 +116,15 @@ TEST_F(KitStartTest, AsAndroidTheGameReadsTheSampleConfigurationAndPostsIt) {
     AdSdk& sdk = *AdSdk::Instance();
     ASSERT_EQ(posted, (std::vector<AdConfig*>{sdk.adConfig.get()}));
     EXPECT_EQ(sdk.adConfig->providers, (std::vector<std::string>{"admob", "admob2", "own"}));
-    EXPECT_TRUE(sdk.adConfig->showBanner && sdk.adConfig->showInterstitial && sdk.adConfig->showRewardedVideo);
+    EXPECT_TRUE(sdk.adConfig->showBanner && sdk.adConfig->showInterstitial &&
+                sdk.adConfig->showRewardedVideo);
     EXPECT_EQ(sdk.adConfig->showInterval, 2);
     EXPECT_EQ(sdk.GetRatePopTimes(), 3);
     EXPECT_EQ(sdk.adConfig->GetOwnOpts().front().second, server.address() + "/selfad/config.json")
         << "the sample names the server it is served from";
-    EXPECT_TRUE(h.LogContains("[VantorSDK]:AdConfig ready: isInit = True, providers = admob,admob2,own; posting "
-                              "ad_config_inited"));
+    EXPECT_TRUE(
+        h.LogContains("[VantorSDK]:AdConfig ready: isInit = True, providers = admob,admob2,own; posting "
+                      "ad_config_inited"));
     EXPECT_EQ(server.RequestCount(ConfigPath()), 1);
     ASSERT_TRUE(Await(h, [] { return !KorvAndroid::Instance()->getInstalledPackages().empty(); }));
     EXPECT_EQ(server.RequestCount(KorvAndroid::kInstalledPackagesPath), 1);
@@ -141,7 +142,8 @@ TEST_F(KitStartTest, WhateverTheServerDoesTheGameDealsAndPlaysAsOnTheDesktop) {
         kitserver::Options options;
         bool closed = false;
     };
-    kitserver::Options slow{KIT_SAMPLE_DIR}, failing{KIT_SAMPLE_DIR}, garbage{KIT_SAMPLE_DIR}, dropping{KIT_SAMPLE_DIR};
+    kitserver::Options slow{KIT_SAMPLE_DIR}, failing{KIT_SAMPLE_DIR}, garbage{KIT_SAMPLE_DIR},
+        dropping{KIT_SAMPLE_DIR};
     slow.slowSeconds = 30;
     failing.failFirst = 1000;
     garbage.garbage = true;
@@ -161,18 +163,17 @@ TEST_F(KitStartTest, WhateverTheServerDoesTheGameDealsAndPlaysAsOnTheDesktop) {
         GameHarness h(Game());
         EXPECT_EQ(DealAndPlay(h), desktop);
         if (c.options.slowSeconds > 0) {
-            EXPECT_TRUE(VantorSDK::RemoteConfigService::Instance()->fetching()) << "dealt before the answer came";
+            EXPECT_TRUE(VantorSDK::RemoteConfigService::Instance()->fetching())
+                << "dealt before the answer came";
         }
     }
 }
 
 TEST_F(KitStartTest, TheSampleConfigurationHoldsEveryKeyOnceAndItsFallbackFileTheSameValues) {
     const std::string folder = std::string(KIT_SAMPLE_DIR) + "/remote-config/";
-    std::ifstream jsonFile(folder + VantorSDK::Config::APPLICATION_ID + ".json");
+    const nlohmann::json json =
+        engine::ParseJson(ReadFile(folder + VantorSDK::Config::APPLICATION_ID + ".json"));
     std::ifstream csvFile(folder + VantorSDK::Config::APPLICATION_ID + ".csv");
-    std::stringstream jsonText;
-    jsonText << jsonFile.rdbuf();
-    const nlohmann::json json = engine::ParseJson(jsonText.str());
     ASSERT_TRUE(json.is_object());
     const auto rows = VantorSDK::CsvParser::LoadObjects<VantorSDK::RemoteConfigObject>(csvFile, true);
     ASSERT_TRUE(rows);
@@ -184,10 +185,12 @@ TEST_F(KitStartTest, TheSampleConfigurationHoldsEveryKeyOnceAndItsFallbackFileTh
         EXPECT_EQ(json[row.key], row.value);
     }
     EXPECT_EQ(keys.size(), json.size());
-    for (const char* key : {"ad_provider", "ad_provider_abid", "bidding_opts", "ad_opts", "full_opts_extra",
-                            "banner_opts", "banner_opts_abid", "full_opts", "full_opts_abid", "video_opts",
-                            "video_opts_abid", "admob_ids", "admob2_ids", "admobbid_ids", "own_opts", "app_opts",
-                            "in_game_opts", "ip_filter", "notification", "fb_share", "own_n_opts", "ad_build"})
+    for (const char* key :
+         {"ad_provider",     "ad_provider_abid", "bidding_opts", "ad_opts",        "full_opts_extra",
+          "banner_opts",     "banner_opts_abid", "full_opts",    "full_opts_abid", "video_opts",
+          "video_opts_abid", "admob_ids",        "admob2_ids",   "admobbid_ids",   "own_opts",
+          "app_opts",        "in_game_opts",     "ip_filter",    "notification",   "fb_share",
+          "own_n_opts",      "ad_build"})
         EXPECT_TRUE(keys.count(key)) << key;
     const VantorSDK::Params app = VantorSDK::AdConfig::ParserParams(json["app_opts"].get<std::string>());
     for (const char* option : {"switch_menu", "ad_after_rate", "contact_email", "rate_pop", "force_redirect",

@@ -46,9 +46,10 @@ TEST_F(PubSubTest, EveryListenerOfANameSharesOneSignature) {
         PubSub::AddListener("start", &ear, &Ear::Number);
         ADD_FAILURE() << "a listener of another signature was added";
     } catch (const ListenerException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Attempting to add listener with inconsistent signature for event type start. Current listeners "
-                     "have type Callback and listener being added has type Callback<int>");
+        EXPECT_STREQ(
+            e.what(),
+            "Attempting to add listener with inconsistent signature for event type start. Current listeners "
+            "have type Callback and listener being added has type Callback<int>");
     }
     PubSub::Broadcast("start");
     EXPECT_EQ(ear.heard, (std::vector<std::string>{"plain"}));
@@ -58,17 +59,19 @@ TEST_F(PubSubTest, EveryListenerOfANameSharesOneSignature) {
         PubSub::Broadcast(VantorSDK::AdConfig::AD_CONFIG_INITED, 7);
         ADD_FAILURE() << "an integer was delivered to listeners of an AdConfig";
     } catch (const BroadcastException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Broadcasting message \"ad_config_inited\" but listeners have a different signature than the "
-                     "broadcaster.");
+        EXPECT_STREQ(
+            e.what(),
+            "Broadcasting message \"ad_config_inited\" but listeners have a different signature than the "
+            "broadcaster.");
     }
     try {
         PubSub::RemoveListener("start", &ear, &Ear::Text);
         ADD_FAILURE() << "a listener of another signature was removed";
     } catch (const ListenerException& e) {
-        EXPECT_STREQ(e.what(),
-                     "Attempting to remove listener with inconsistent signature for event type start. Current "
-                     "listeners have type Callback and listener being removed has type Callback<std::string>");
+        EXPECT_STREQ(
+            e.what(),
+            "Attempting to remove listener with inconsistent signature for event type start. Current "
+            "listeners have type Callback and listener being removed has type Callback<std::string>");
     }
     EXPECT_EQ(ear.heard, (std::vector<std::string>{"plain"}));
 }

@@ -37,8 +37,9 @@ class RemoteConfigTest : public KitTest {
 
 TEST_F(RemoteConfigTest, ASuccessfulFetchMakesTheSourceReadyAndPostsTheParsedConfiguration) {
     TestServer server;
-    server.Put(ConfigPath().substr(1),
-               R"({"ad_provider": "admob=1;own=1", "ad_opts": "banner_on=1", "count": 5, "nested": {"a": "b"}})");
+    server.Put(
+        ConfigPath().substr(1),
+        R"({"ad_provider": "admob=1;own=1", "ad_opts": "banner_on=1", "count": 5, "nested": {"a": "b"}})");
     AsAndroid android(server.address());
     StartKit();
     EXPECT_EQ(source().GetValue("ad_provider"), "") << "nothing is read before the fetch completes";
@@ -86,7 +87,7 @@ TEST_F(RemoteConfigTest, AFetchThatFailsLeavesTheSourceNotReadyAndNothingPosted)
         posted = 0;
         TestServer server(c.options);
         if (c.body) server.Put(ConfigPath().substr(1), c.body);
-        AsAndroid android(c.server == Server::Serving ? server.address()
+        AsAndroid android(c.server == Server::Serving  ? server.address()
                           : c.server == Server::Closed ? ClosedAddress()
                                                        : std::string());
         StartKit();
@@ -108,7 +109,8 @@ TEST_F(RemoteConfigTest, ASlowServerHoldsUpNoFrame) {
     AsAndroid android(server.address());
     StartKit();
     for (int frame = 0; frame < 30; ++frame) engine->RunFrame();
-    EXPECT_TRUE(RemoteConfigService::Instance()->fetching()) << "30 frames ran while the answer was on its way";
+    EXPECT_TRUE(RemoteConfigService::Instance()->fetching())
+        << "30 frames ran while the answer was on its way";
     ASSERT_TRUE(Fetched());
     EXPECT_EQ(posted, 1);
 }
@@ -116,7 +118,8 @@ TEST_F(RemoteConfigTest, ASlowServerHoldsUpNoFrame) {
 TEST_F(RemoteConfigTest, EmptyProbeReadingsFetchTheFallbackFileOnTheirTimetableAndItsValuesWin) {
     TestServer server;
     server.Put(ConfigPath().substr(1), R"({"ad_provider": "admob=1", "app_opts": "rate_pop=2"})");
-    server.Put(FallbackPath().substr(1), "key,type,value\nad_provider_abid,string,admobbid=1\napp_opts,string,rate_pop=4\n");
+    server.Put(FallbackPath().substr(1),
+               "key,type,value\nad_provider_abid,string,admobbid=1\napp_opts,string,rate_pop=4\n");
     AsAndroid android(server.address());
     StartKit();
     ASSERT_TRUE(Fetched());
@@ -144,7 +147,8 @@ TEST_F(RemoteConfigTest, EmptyProbeReadingsFetchTheFallbackFileOnTheirTimetableA
     ASSERT_TRUE(Await([&] { return RemoteConfigProvider::fallback().isFromCDN; }));
     EXPECT_EQ(server.RequestCount(FallbackPath()), 1);
     EXPECT_EQ(source().GetValue(ServiceRemoteConfig::kProbeKey), "admobbid=1");
-    EXPECT_EQ(source().GetValue("ad_provider"), "") << "a key the file lacks reads empty, whatever the service has";
+    EXPECT_EQ(source().GetValue("ad_provider"), "")
+        << "a key the file lacks reads empty, whatever the service has";
     EXPECT_EQ(AdSdk::Instance()->GetRatePopTimes(), 4);
 }
 
@@ -167,7 +171,8 @@ TEST_F(RemoteConfigTest, AValueOnTheProbeKeyMeansTheServiceIsCompleteAndNoFileIs
 
 TEST_F(RemoteConfigTest, ALongOrFlawedFallbackFileIsReadOverSeveralFrames) {
     std::string table = "key,type,value,segment,priority\n";
-    for (int i = 0; i < 100000; ++i) table += "k" + std::to_string(i) + ",string,v" + std::to_string(i) + ",all,0\n";
+    for (int i = 0; i < 100000; ++i)
+        table += "k" + std::to_string(i) + ",string,v" + std::to_string(i) + ",all,0\n";
     table += "short,string\n\"open,string,v\n\n";
     TestServer server;
     server.Put(FallbackPath().substr(1), table);

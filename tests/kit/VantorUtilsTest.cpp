@@ -1,7 +1,5 @@
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "KitFixture.h"
 #include "engine/Clock.h"
@@ -14,13 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using VantorSDK::VantorUtils;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 using VantorUtilsTest = KitTest;
 
@@ -47,7 +38,7 @@ TEST_F(VantorUtilsTest, AFileIsCreatedWholeInItsFolderOrNotAtAll) {
     const fs::path file = data() / "cache" / "deep" / "file.bin";
     ASSERT_TRUE(VantorUtils::CreateFile(file.string(), "first"));
     ASSERT_TRUE(VantorUtils::CreateFile(file.string(), std::string("sec\0ond", 7)));
-    EXPECT_EQ(Read(file), std::string("sec\0ond", 7));
+    EXPECT_EQ(ReadFile(file), std::string("sec\0ond", 7));
     EXPECT_FALSE(fs::exists(file.string() + ".part"));
 
     // A path that is a folder cannot take a file: refused, and nothing is left beside it.
@@ -67,7 +58,8 @@ TEST_F(VantorUtilsTest, InstalledPackagesComeFromTheStandInActivityOnAndroidOnly
     AsAndroid android(server.address());
     KorvAndroid* activity = KorvAndroid::Instance();
     ASSERT_TRUE(Await([&] { return activity->getInstalledPackages().size() == 2; }));
-    EXPECT_FALSE(VantorUtils::IsPackageInstalled("com.example.one")) << "the list is as fresh as the last query";
+    EXPECT_FALSE(VantorUtils::IsPackageInstalled("com.example.one"))
+        << "the list is as fresh as the last query";
     VantorUtils::GetAllPackages();
     EXPECT_TRUE(VantorUtils::IsPackageInstalled("com.example.one"));
     EXPECT_TRUE(VantorUtils::IsPackageInstalled("com.example.two"));

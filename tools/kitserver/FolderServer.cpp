@@ -65,9 +65,13 @@ struct FolderServer::Answer {
 FolderServer::FolderServer(Options options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {}
 
-FolderServer::~FolderServer() { Stop(); }
+FolderServer::~FolderServer() {
+    Stop();
+}
 
-std::string FolderServer::address() const { return std::string("http://") + kHost + ":" + std::to_string(port_); }
+std::string FolderServer::address() const {
+    return std::string("http://") + kHost + ":" + std::to_string(port_);
+}
 
 bool FolderServer::Start() {
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -81,20 +85,21 @@ bool FolderServer::Start() {
         }
         // Sent piece by piece: spread over the slow time, or cut off half-way.
         const size_t piece = std::max<size_t>(1, body->size() / kSlowPieces + 1);
-        response.set_content_provider(
-            body->size(), answer.type, [this, body, piece](size_t offset, size_t, httplib::DataSink& sink) {
-                if (options_.drop && offset >= body->size() / 2) return false;
-                if (!Pause(options_.slowSeconds / kSlowPieces)) return false;
-                const size_t length = std::min(piece, body->size() - offset);
-                sink.write(body->data() + offset, length);
-                return true;
-            });
+        response.set_content_provider(body->size(), answer.type,
+                                      [this, body, piece](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (options_.drop && offset >= body->size() / 2) return false;
+                                          if (!Pause(options_.slowSeconds / kSlowPieces)) return false;
+                                          const size_t length = std::min(piece, body->size() - offset);
+                                          sink.write(body->data() + offset, length);
+                                          return true;
+                                      });
     });
     // One request per connection: a connection kept open would hold up Stop for its idle time.
     server_->set_keep_alive_max_count(1);
     if (options_.log)
         server_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-            std::fprintf(stderr, "kitserver: %s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
+            std::fprintf(stderr, "kitserver: %s %s %d\n", request.method.c_str(), request.path.c_str(),
+                         response.status);
         });
     if (options_.port > 0) {
         if (!server_->bind_to_port(kHost, options_.port)) return false;
@@ -105,7 +110,8 @@ bool FolderServer::Start() {
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // Until it listens, a stop would go unseen and the thread would never end.
-    for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return server_->is_running();
 }
 
@@ -134,14 +140,16 @@ FolderServer::Answer FolderServer::Prepare(const std::string& path) {
         count = ++total_;
     }
     if (count <= options_.failFirst) return {500, "failing on purpose", "text/plain"};
-    if (options_.garbage) return {200, std::string("\xff\xfe\x00{\"garbage\x80\xc3(", 15), "application/json"};
+    if (options_.garbage)
+        return {200, std::string("\xff\xfe\x00{\"garbage\x80\xc3(", 15), "application/json"};
     const fs::path file = Resolve(options_.root, path);
     if (file.empty()) return {};
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     std::string body(ec ? 0 : size, '\0');
     std::ifstream in(file, std::ios::binary);
-    if (ec || !in || !in.read(body.data(), std::streamsize(body.size()))) return {500, "cannot read the file", "text/plain"};
+    if (ec || !in || !in.read(body.data(), std::streamsize(body.size())))
+        return {500, "cannot read the file", "text/plain"};
     if (IsText(file)) ReplaceAll(body, kSelfPlaceholder, address());
     return {200, std::move(body), ContentType(file)};
 }

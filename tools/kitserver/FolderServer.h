@@ -22,12 +22,12 @@ namespace kitserver {
 
 struct Options {
     std::string root;
-    int port = 0;             // 0: any free port
-    double slowSeconds = 0;   // every answer is spread over this long
-    int failFirst = 0;        // the first requests answered with 500
-    bool drop = false;        // connections closed half-way through each answer
-    bool garbage = false;     // answers replaced by bytes that are neither JSON nor UTF-8
-    bool log = false;         // one line per request on standard error
+    int port = 0;            // 0: any free port
+    double slowSeconds = 0;  // every answer is spread over this long
+    int failFirst = 0;       // the first requests answered with 500
+    bool drop = false;       // connections closed half-way through each answer
+    bool garbage = false;    // answers replaced by bytes that are neither JSON nor UTF-8
+    bool log = false;        // one line per request on standard error
 };
 
 class FolderServer {

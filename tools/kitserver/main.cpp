@@ -1,9 +1,9 @@
 // kitserver: serves a folder on 127.0.0.1 for the kit (see FolderServer.h).
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <charconv>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -15,7 +15,9 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int) {
+    interrupted = 1;
+}
 
 const char kUsage[] =
     "Usage: kitserver --root DIR [options]\n"
@@ -54,12 +56,13 @@ int main(int argc, char** argv) {
             return 0;
         } else if (flag == "--root" && hasValue) {
             options.root = args[++i];
-        } else if (flag == "--port" && hasValue && ParseNumber(args[++i], number) && number >= 1 && number <= 65535 &&
-                   number == int(number)) {
+        } else if (flag == "--port" && hasValue && ParseNumber(args[++i], number) && number >= 1 &&
+                   number <= 65535 && number == int(number)) {
             options.port = int(number);
         } else if (flag == "--slow" && hasValue && ParseNumber(args[++i], number)) {
             options.slowSeconds = number;
-        } else if (flag == "--fail-first" && hasValue && ParseNumber(args[++i], number) && number == int(number)) {
+        } else if (flag == "--fail-first" && hasValue && ParseNumber(args[++i], number) &&
+                   number == int(number)) {
             options.failFirst = int(number);
         } else if (flag == "--drop") {
             options.drop = true;
@@ -68,7 +71,8 @@ int main(int argc, char** argv) {
         } else if (flag == "--quit-after" && hasValue && ParseNumber(args[++i], number) && number > 0) {
             quitAfter = number;
         } else {
-            return Fail("cannot use '" + flag + "'" + (hasValue || flag.rfind("--", 0) != 0 ? "" : " without a value"));
+            return Fail("cannot use '" + flag + "'" +
+                        (hasValue || flag.rfind("--", 0) != 0 ? "" : " without a value"));
         }
     }
     std::error_code ec;
@@ -85,8 +89,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", server.address().c_str());
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
-    while (!interrupted &&
-           (quitAfter <= 0 || std::chrono::steady_clock::now() - start < std::chrono::duration<double>(quitAfter)))
+    while (!interrupted && (quitAfter <= 0 || std::chrono::steady_clock::now() - start <
+                                                  std::chrono::duration<double>(quitAfter)))
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     server.Stop();
     return 0;
