@@ -69,7 +69,9 @@ class AdSdk : public Singleton<AdSdk> {
     bool IsShowProvider(const std::string& provider) const;
 
     // A desktop has no store application: the store page is only logged.
-    void ShowRate() { engine::Debug::Log("AdSdk ShowRate: market://details?id=" + std::string(kApplicationId)); }
+    void ShowRate() {
+        engine::Debug::Log("AdSdk ShowRate: market://details?id=" + std::string(kApplicationId));
+    }
 
   private:
     // The pairs of "app_opts"; none before the configuration exists.
