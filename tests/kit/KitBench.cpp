@@ -1,7 +1,8 @@
-// Measures, headless: the cost of a frame while a 1 MB remote configuration is fetched from a
-// server that spreads its answer over three seconds, against frames without a fetch; and the time
-// from the first frame to "ad_config_inited" against the sample, with frames run back to back and
-// paced at 60 per second as in a window. Prints its figures; asserts nothing.
+// Measures, headless: the cost of the frames after the kit starts while a 1 MB remote configuration
+// is fetched from a server that spreads its answer over five seconds, against the same frames on
+// the desktop; and the time from the game's creation to "ad_config_inited" against the sample, with
+// frames run back to back and paced at 60 per second as in a window. Prints its figures; asserts
+// nothing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,8 +41,10 @@ double Micros(Clock::duration d) {
 void Report(const char* what, std::vector<double> frames) {
     if (frames.empty()) return;
     std::sort(frames.begin(), frames.end());
-    std::printf("%-44s frames %6zu  median %8.1f us  p99 %8.1f us  max %8.1f us\n", what, frames.size(),
-                frames[frames.size() / 2], frames[frames.size() * 99 / 100], frames.back());
+    const auto over2ms = frames.end() - std::upper_bound(frames.begin(), frames.end(), 2000.0);
+    std::printf("%-44s frames %6zu  median %8.1f us  p99 %8.1f us  max %8.1f us  over 2 ms %td\n", what,
+                frames.size(), frames[frames.size() / 2], frames[frames.size() * 99 / 100], frames.back(),
+                over2ms);
 }
 
 // A configuration of about a megabyte: the sample's keys, then filler keys of option text.
@@ -52,41 +55,54 @@ std::string MegabyteConfig() {
     return json + "}";
 }
 
+bool Fetching() {
+    auto* service = VantorSDK::RemoteConfigService::Instance();
+    return service && service->fetching();
+}
+
+// The times of the frames that follow the kit's start, with a short pause between frames as a
+// window has; the same frames with and without a fetch in flight.
+std::vector<double> FramesAfterKitStart(GameHarness& h, int count) {
+    bool started = false;
+    const int sink = engine::Debug::AddSink([&started](engine::LogLevel, const std::string& line) {
+        if (line.find("AdLogicManager InitAds") != std::string::npos) started = true;
+    });
+    for (int i = 0; i < 100000 && !started; ++i) h.Step();
+    engine::Debug::RemoveSink(sink);
+    std::vector<double> frames;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Clock::now();
+        h.Step();
+        frames.push_back(Micros(Clock::now() - start));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return frames;
+}
+
 void FrameCost() {
-    std::vector<double> plain, inFlight;
-    double completion = 0;
+    constexpr int kFrames = 4000;
+    std::vector<double> desktop;
     {
         GameHarness h(Game());
-        h.Step(300);
-        for (int i = 0; i < 2000; ++i) {
-            const auto start = Clock::now();
-            h.Step();
-            plain.push_back(Micros(Clock::now() - start));
-        }
+        desktop = FramesAfterKitStart(h, kFrames);
     }
     kitserver::Options slow;
-    slow.slowSeconds = 3;
+    slow.slowSeconds = 5;
     kit_test::TestServer server(slow);
     server.Put(kit_test::ConfigPath().substr(1), MegabyteConfig());
     kit_test::AsAndroid android(server.address());
     GameHarness h(Game());
-    auto fetching = [] {
-        auto* service = VantorSDK::RemoteConfigService::Instance();
-        return service && service->fetching();
-    };
-    while (!fetching()) h.Step();
-    while (fetching()) {
+    const std::vector<double> inFlight = FramesAfterKitStart(h, kFrames);
+    const bool heldOpen = Fetching();
+    double completion = 0;
+    for (int i = 0; i < 100000 && Fetching(); ++i) {
         const auto start = Clock::now();
         h.Step();
-        const double took = Micros(Clock::now() - start);
-        if (fetching())
-            inFlight.push_back(took);
-        else
-            completion = took;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        completion = Micros(Clock::now() - start);
     }
-    Report("game frame, no fetch", plain);
-    Report("game frame, 1 MB fetch in flight (slow server)", inFlight);
+    Report("game frame after the kit starts, desktop", desktop);
+    Report("the same frames, 1 MB fetch in flight", inFlight);
+    if (!heldOpen) std::printf("(the fetch ended before the last of those frames)\n");
     std::printf("%-44s %8.1f us\n", "the frame that reads the 1 MB configuration", completion);
 }
 
@@ -133,7 +149,7 @@ void TimeToConfig(bool paced) {
         ++frames;
     }
     engine::Debug::RemoveSink(sink);
-    std::printf("%-44s %8.1f ms after the first frame, %d frames (the kit started at %.1f ms)\n",
+    std::printf("%-44s %8.1f ms after the game was made, %d frames (the kit started at %.1f ms)\n",
                 paced ? "ad_config_inited, frames paced at 60 Hz" : "ad_config_inited, frames back to back",
                 Micros(Clock::now() - first) / 1000, frames, kitStart);
 }
