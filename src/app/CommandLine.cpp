@@ -52,6 +52,8 @@ std::string Usage() {
            "  --bot              with --headless: play games by itself and print a JSON summary\n"
            "  --games N          games the bot plays (default 1)\n"
            "  --draw 1|3         cards the bot's games turn from the stock (default 1)\n"
+           "  --daily            with --bot: play daily games picked on the daily screen, today\n"
+           "                     first, then earlier days\n"
            "  --help             show this text\n";
 }
 
@@ -93,6 +95,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return Fail("--seed needs a whole number above 0");
         } else if (flag == "--bot" && noValue()) {
             o.bot = true;
+        } else if (flag == "--daily" && noValue()) {
+            o.daily = true;
         } else if (flag == "--games") {
             if (!takeValue() || !ParsePositive(value, std::numeric_limits<int>::max(), o.games))
                 return Fail("--games needs a whole number above 0");
@@ -108,6 +112,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.bot && !o.headless) return Fail("--bot needs --headless");
+    if (o.daily && !o.bot) return Fail("--daily needs --bot");
     if (o.headless && !o.screenshot.empty())
         return Fail("--screenshot needs the window: the headless backend draws no pixels");
     return result;

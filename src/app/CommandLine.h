@@ -18,6 +18,7 @@ struct AppOptions {
     bool bot = false;           // play games by itself (headless only)
     int games = 1;              // games the bot plays
     int draw = 1;               // cards the bot's games turn per tap on the stock
+    bool daily = false;         // the bot plays daily games picked on the daily screen
 };
 
 struct CommandLine {
