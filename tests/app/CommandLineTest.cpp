@@ -40,11 +40,14 @@ TEST(CommandLine, TakesValuesAfterAnEqualsSign) {
 }
 
 TEST(CommandLine, ReadsTheBotOptions) {
-    CommandLine c = ParseCommandLine({"--headless", "--bot", "--games", "200", "--seed", "1", "--draw", "3"});
+    CommandLine c =
+        ParseCommandLine({"--headless", "--bot", "--games", "200", "--seed", "1", "--draw", "3", "--daily"});
     ASSERT_EQ(c.action, Action::Run) << c.error;
     EXPECT_TRUE(c.options.bot);
     EXPECT_EQ(c.options.games, 200);
     EXPECT_EQ(c.options.draw, 3);
+    EXPECT_TRUE(c.options.daily);
+    EXPECT_FALSE(ParseCommandLine({"--headless", "--bot"}).options.daily);
 }
 
 TEST(CommandLine, HelpWinsAndExitsZero) {
@@ -81,6 +84,8 @@ TEST(CommandLine, RefusesBadArgumentsWithExitCodeTwo) {
         {"--bot"},
         {"--headless", "--bot", "--games", "0"},
         {"--headless", "--bot", "--draw", "2"},
+        {"--headless", "--daily"},
+        {"--headless", "--bot", "--daily=1"},
     };
     for (const auto& args : cases) {
         std::string joined;
