@@ -20,9 +20,16 @@ class UIDaily2Item : public engine::Behaviour {
     engine::Label* uiIndex = nullptr;
     engine::GameObject* uiBestGo = nullptr;
 
-    void Awake() override;
+    void Awake() override { BindParts(); }
     // "--", "--" and no marker is an empty row.
     void Set(const std::string& date, const std::string& score, bool best);
     void SetIndex(int index);
     void ShowBest(bool best);
+
+  protected:
+    // A row under a hidden tab is filled before its Awake has run: each setter binds first.
+    virtual void BindParts();
+
+  private:
+    bool bound_ = false;
 };

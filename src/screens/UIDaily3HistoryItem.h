@@ -10,6 +10,8 @@ class UIDaily3HistoryItem : public UIDaily2Item {
 
     engine::GameObject* uiBGGo = nullptr;
 
-    void Awake() override;
     void ShowBackground(bool show);
+
+  protected:
+    void BindParts() override;
 };
