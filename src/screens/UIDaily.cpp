@@ -16,6 +16,7 @@
 #include "kit/AdSdk.h"
 #include "screens/DailyMonth.h"
 #include "screens/GameActions.h"
+#include "screens/OptionalParts.h"
 #include "screens/UIConstantString.h"
 #include "screens/UIDaily30GetCrown.h"
 #include "screens/UIDaily30GetMedal.h"
@@ -39,18 +40,6 @@ constexpr std::array<int, 2> kMedalDays{10, 20};  // the third medal needs every
 constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
                                                   "May",       "June",     "July",     "August",
                                                   "September", "October",  "November", "December"};
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetActive(engine::Button* button, bool active) {
-    if (button) button->gameObject().SetActive(active);
-}
-
-void SetText(engine::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 std::string Localized(const std::string& key) {
     return VantorGame::Utils::GetLocalizationValue(key);

@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "screens/GameActions.h"
 #include "screens/ItemLists.h"
+#include "screens/OptionalParts.h"
 #include "screens/UIDaily2Item.h"
 #include "services/Utils.h"
 
@@ -28,10 +29,6 @@ std::vector<UIDaily2Item*> MakeRows(const std::vector<engine::GameObject*>& hold
             rows.push_back(row);
         }
     return rows;
-}
-
-void SetText(engine::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 void SetOn(engine::Toggle* toggle, bool on) {

@@ -7,6 +7,7 @@
 #include "engine/TemplateProperties.h"
 #include "engine/ui/Button.h"
 #include "screens/ItemLists.h"
+#include "screens/OptionalParts.h"
 #include "screens/UIDaily3HistoryItem.h"
 #include "screens/UIDaily3Item.h"
 
@@ -64,20 +65,17 @@ void UIDaily3::Start() {
         SelectTab(1);
         return;
     }
-    if (uiTab1ContentGo) uiTab1ContentGo->SetActive(true);
-    if (uiTab2ContentGo) uiTab2ContentGo->SetActive(true);
+    SetActive(uiTab1ContentGo, true);
+    SetActive(uiTab2ContentGo, true);
 }
 
 void UIDaily3::SelectTab(int tab) {
-    auto show = [](auto* object, bool active) {
-        if (object) object->gameObject().SetActive(active);
-    };
-    show(uiTab1SelectedBtn, tab == 1);
-    show(uiTab1SelectBtn, tab != 1);
-    show(uiTab2SelectedBtn, tab == 2);
-    show(uiTab2SelectBtn, tab != 2);
-    if (uiTab1ContentGo) uiTab1ContentGo->SetActive(tab == 1);
-    if (uiTab2ContentGo) uiTab2ContentGo->SetActive(tab == 2);
+    SetActive(uiTab1SelectedBtn, tab == 1);
+    SetActive(uiTab1SelectBtn, tab != 1);
+    SetActive(uiTab2SelectedBtn, tab == 2);
+    SetActive(uiTab2SelectBtn, tab != 2);
+    SetActive(uiTab1ContentGo, tab == 1);
+    SetActive(uiTab2ContentGo, tab == 2);
 }
 
 void UIDaily3::AfterShow() {

@@ -7,12 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "screens/ItemLists.h"
+#include "screens/OptionalParts.h"
 #include "services/MessageDefine.h"
 
 namespace {
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 bool IsActive(const engine::GameObject* object) {
     return object && object->activeSelf();
 }
@@ -53,21 +51,21 @@ void UIDate::Set(int y, int m, int d, bool isCrown, bool isPlatinumCrown, bool i
 }
 
 void UIDate::ShowCrown(bool show, bool playAni) {
-    if (uiNumber) uiNumber->gameObject().SetActive(!show);
+    SetActive(uiNumber, !show);
     SetActive(uiIconPlatinumCrown, false);
     SetActive(uiIconCrown, show);
     if (show && playAni) PlayCrownClip();
 }
 
 void UIDate::ShowPlatinumCrown(bool show, bool playAni) {
-    if (uiNumber) uiNumber->gameObject().SetActive(!show);
+    SetActive(uiNumber, !show);
     SetActive(uiIconCrown, false);
     SetActive(uiIconPlatinumCrown, show);
     if (show && playAni) PlayCrownClip();
 }
 
 void UIDate::HideCrowns() {
-    if (uiNumber) uiNumber->gameObject().SetActive(true);
+    SetActive(uiNumber, true);
     SetActive(uiIconCrown, false);
     SetActive(uiIconPlatinumCrown, false);
 }
@@ -78,7 +76,7 @@ void UIDate::SetInvisiable() {
     ShowNewTip(false);
     SetActive(uiBefore, false);
     SetActive(after_, false);
-    if (uiNumber) uiNumber->gameObject().SetActive(false);
+    SetActive(uiNumber, false);
     SetSelected(false);
     clickable = false;
     year = month = day = 0;
