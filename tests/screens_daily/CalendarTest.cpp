@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "DailyFixture.h"
+#include "data/GameSaveData.h"
 #include "data/NtpClient.h"
 #include "engine/ui/Label.h"
 #include "kit/AdSdk.h"
@@ -146,15 +147,50 @@ TEST_F(Calendar, PagingReachesOnlyThisMonthAndTheOneBefore) {
     EXPECT_EQ(store().showingMonth, 1);
 }
 
-TEST_F(Calendar, AStoredMonthBeyondReachOrAfterTheMonthsEndIsNotShown) {
-    store().showingYear = 2031;
-    store().showingMonth = 7;
-    store().SetTodayScore(2026, 1, 31, 400);  // after today
+TEST_F(Calendar, DamagedOrUnreachableRecordsShowWhatTheStoreHolds) {
+    const char* kThirdSolved = "[0,0,300,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]";
+    struct Case {
+        const char* name;
+        const char* december;  // the stored month before this one
+        int showingYear, showingMonth;
+        int crownedDecemberDays;
+    };
+    const Case cases[] = {
+        {"a month list cut short", "[0,300,", 0, 0, 0},
+        {"a month list of text", "[\"a\",\"b\"]", 0, 0, 0},
+        {"a month list of 40 days",
+         "[5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5]", 0, 0, 0},
+        {"a shown month far in the future", kThirdSolved, 2031, 7, 1},
+        {"a shown month far in the past", kThirdSolved, 1601, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSaveData::Instance()->Save("2025_12", std::string(c.december));
+        store().cachedScores.erase("2025_12");
+        store().showingYear = c.showingYear;
+        store().showingMonth = c.showingMonth;
+        Open();
+        EXPECT_EQ(store().showingMonth, 1) << "this month";
+        Tap(daily().uiPageButtonPrv);
+        int crowned = 0;
+        for (int day = 1; day <= 31; ++day)
+            crowned += CellOf(day).IsShowCrown() || CellOf(day).IsShowPlatinumCrown();
+        EXPECT_EQ(crowned, c.crownedDecemberDays);
+        Close();
+    }
+}
+
+TEST_F(Calendar, LaterDaysAndScoresAfterTodayStayLockedWhenTheClockIsSetBack) {
+    store().SetTodayScore(2026, 1, 10, 400);
     Open();
-    EXPECT_EQ(store().showingYear, 2026);
-    EXPECT_EQ(store().showingMonth, 1);
-    EXPECT_FALSE(CellOf(31).IsShowCrown() || CellOf(31).IsShowPlatinumCrown());
-    EXPECT_TRUE(h.LogContains("scores of days 31 after today are not shown"));
+    EXPECT_TRUE(CellOf(10).IsShowPlatinumCrown());
+    Close();
+    h.clock().Advance(-12 * 3600 - 60);  // 2026-01-09 23:59
+    Open();
+    EXPECT_FALSE(CellOf(10).clickable);
+    EXPECT_FALSE(CellOf(10).IsShowPlatinumCrown()) << "not shown after today";
+    EXPECT_TRUE(Shown(CellOf(9).uiNewTipGo));
+    EXPECT_TRUE(Selected(9));
+    EXPECT_TRUE(h.LogContains("scores of days 10 after today are not shown"));
 }
 
 TEST_F(Calendar, ReplayingASolvedDayDealsThatDaysDeal) {
