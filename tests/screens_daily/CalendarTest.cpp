@@ -6,10 +6,12 @@
 #include "data/NtpClient.h"
 #include "engine/ui/Label.h"
 #include "kit/AdSdk.h"
+#include "screens/UIAlert.h"
 #include "screens/UIDaily30GetCrown.h"
 #include "screens/UIDaily30GetMedal.h"
 #include "screens/UIDailyInfo.h"
 #include "services/MessageDefine.h"
+#include "table/SolvableData.h"
 
 namespace daily_testing {
 namespace {
@@ -210,6 +212,33 @@ TEST_F(Calendar, ReplayingASolvedDayDealsThatDaysDeal) {
     EXPECT_EQ(game().gameType, GameControl::GameType::daily);
     EXPECT_EQ(game().gameDateTime, (engine::DateTime{2026, 1, 5}));
     EXPECT_EQ(Columns(), deal);
+}
+
+TEST_F(Calendar, ADayWithoutAReadableDealIsRefusedWithAMessage) {
+    std::vector<std::string>& lines = SolvableData::Instance()->dailyRoundList;
+    const std::string valid = lines.at(1);
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        bool dealt;
+    };
+    const Case cases[] = {{"no daily deals", {}, false},
+                          {"a bad line", {"x", "not a deal", "x"}, false},
+                          {"too few lines: the day wraps around", {valid, valid}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines = c.lines;
+        Open();
+        Tap(CellOf(7).gameObject());
+        Tap(daily().uiUnlockPlayButton);
+        h.RunSeconds(1);
+        EXPECT_EQ(daily().IsShow(), !c.dealt);
+        EXPECT_EQ(UIControl::uiControl->uiAlert->IsShow(), !c.dealt);
+        EXPECT_EQ(game().gameType == GameControl::GameType::daily, c.dealt);
+        UIControl::uiControl->uiAlert->Close(false);
+        if (daily().IsShow()) Close();
+        Settle();
+    }
 }
 
 TEST_F(Calendar, APastDayUnlocksAfterAVideoOrAtOnceWhenNoneIsReady) {
