@@ -47,6 +47,15 @@ TEST_F(Screens, EveryDailyScreenOpensByItsName) {
     EXPECT_FALSE(ui().OpenScreen("UIDaily4"));
 }
 
+TEST_F(Screens, TheDailyButtonsBadgeShowsWhileTodayIsUnsolved) {
+    EXPECT_TRUE(Shown(bar().uiDailyTipGo));
+    const engine::DateTime today = engine::Clock::Now();
+    store().SetTodayScore(today.year, today.month, today.day, 300);
+    h.Reboot();
+    Launch();
+    EXPECT_FALSE(Shown(bar().uiDailyTipGo));
+}
+
 TEST_F(Screens, TheOpenCalendarFollowsTheWindowToTheOtherShape) {
     Open();
     h.SetWindowSize({1280, 720});
