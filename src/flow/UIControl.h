@@ -7,6 +7,9 @@
 class DeviceEvent;
 class UIAlert;
 class UIBottom;
+class UIDaily;
+class UIDaily2;
+class UIDaily3;
 class UIDialog;
 class UIGameTipBox;
 class UIFetchMagicWand;
@@ -25,6 +28,9 @@ class UIControl : public engine::Behaviour {
     std::array<UIBottom*, 2> uiBottom{};
     std::array<UIGameTipBox*, 2> uiGameTipBox{};
     std::array<UIStatistics*, 2> uiStatistics{};
+    std::array<UIDaily*, 2> uiDaily{};
+    std::array<UIDaily3*, 2> ui7Day{};
+    std::array<UIDaily2*, 2> uiDaily2{};  // the daily scoreboard
     UIGameWin* uiGameWin = nullptr;
     UITipQuit* uiQuitWindow = nullptr;
     UIAlert* uiAlert = nullptr;
@@ -57,6 +63,9 @@ class UIControl : public engine::Behaviour {
     bool OpenScreen(const std::string& name);
 
   private:
+    void BindDailyScreens();
+    // The daily screens by class name, for OpenScreen.
+    bool OpenDailyScreen(const std::string& name);
     // Hands the open screens of one orientation's copies to the other's.
     void MoveDialogs(int from, int to);
     // The copy `to` opens when `from` is open; `from` closes.

@@ -13,6 +13,7 @@
 #include "flow/UIControl.h"
 #include "screens/UIAlert.h"
 #include "screens/UIBottom.h"
+#include "screens/UIDaily.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIMagicWandButton.h"
 
@@ -125,9 +126,11 @@ TEST_F(Bar, TheDailyButtonNeedsTheNetworkTime) {
     EXPECT_EQ(NtpClient::Instance()->running, 0) << "a new sync was asked for";
     UIControl::uiControl->uiAlert->Close(false);
 
+    EXPECT_FALSE(bar().uiDaily->IsShow());
+
     bar().OnRankBtnClick();
-    EXPECT_TRUE(game().laying());
-    EXPECT_EQ(game().gameType, GameControl::GameType::daily);
+    EXPECT_TRUE(h.RunUntil([this] { return bar().uiDaily->IsShow(); }));
+    EXPECT_FALSE(game().laying()) << "the calendar opens; nothing is dealt";
 }
 
 TEST_F(Bar, TheWandCountReadsPlusWithNoWands) {
