@@ -251,7 +251,7 @@ void GameControl::ShowTable(bool show) {
 
 void GameControl::ShowDailyBottomTip() {
     // Daily progress is not kept yet: today's daily game counts as unsolved.
-    uiControl->bottom()->ShowDailyTips(true);
+    for (UIBottom* bar : uiControl->uiBottom) bar->ShowDailyTips(true);
 }
 
 void GameControl::ShowDailyNotice() {

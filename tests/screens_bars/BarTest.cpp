@@ -54,6 +54,16 @@ TEST_F(Bar, TheLeftHandMirrorsTheButtonsAndSwapsTheCorners) {
     }
 }
 
+TEST_F(Bar, TheDailyBadgeShowsOnTheBarOfEitherShape) {
+    Settle();
+    for (engine::Vector2Int window : {engine::Vector2Int{1280, 720}, {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+        h.SetWindowSize(window);
+        h.RunSeconds(0.5);
+        EXPECT_TRUE(bar().uiDailyTipGo->activeInHierarchy());
+    }
+}
+
 TEST_F(Bar, TappingTheBackgroundDuringACollapseFlipsTheToggleButMovesNothing) {
     Settle();
     const float expanded = PanelY();
