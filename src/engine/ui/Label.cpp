@@ -59,29 +59,28 @@ const std::vector<TextRun>& Label::runs() {
     return runs_;
 }
 
-TextStyle Label::Style(float size, float pixelsPerUnit, bool wrapped) const {
+TextStyle Label::Style(float size, float pixelsPerUnit) const {
     TextStyle style;
     style.pixelSize = size * pixelsPerUnit;
     style.bold = bold;
     style.anchor = alignment;
-    style.wrap = wrapped;
+    style.wrap = wrap;
     style.lineSpacing = lineSpacing;
     return style;
 }
 
-Vector2 Label::Measure(const std::vector<TextRun>& text, float size, bool wrapped) {
+Vector2 Label::Measure(const std::vector<TextRun>& text, float size) {
     const float ppu = Screen::pixelsPerUnit();
-    const float wrapWidth = wrapped ? transform().rectSize().x * ppu : 0;
-    const Vector2 pixels =
-        Engine::Get().platform().renderer().MeasureText(text, Style(size, ppu, wrapped), wrapWidth);
+    const float wrapWidth = wrap ? transform().rectSize().x * ppu : 0;
+    const Vector2 pixels = Engine::Get().platform().renderer().MeasureText(text, Style(size, ppu), wrapWidth);
     return pixels / ppu;
 }
 
 float Label::preferredWidth() {
-    return Measure(runs(), fontSize, wrap).x;
+    return Measure(runs(), fontSize).x;
 }
 float Label::preferredHeight() {
-    return Measure(runs(), fontSize, wrap).y;
+    return Measure(runs(), fontSize).y;
 }
 
 const TextFit& Label::Fit() {
@@ -92,9 +91,8 @@ const TextFit& Label::Fit() {
         return fit_;
     TextFitRules rules{fontSize, fontSize, wrap};
     if (bestFit) rules.leastSize = std::max(minFontSize, fontSize * kLeastFitScale);
-    fit_ = FitText(runs(), rect, rules, [this](const std::vector<TextRun>& text, float size, bool wrapped) {
-        return Measure(text, size, wrapped);
-    });
+    fit_ = FitText(runs(), rect, rules,
+                   [this](const std::vector<TextRun>& text, float size) { return Measure(text, size); });
     if (fit_.keep != TextFit::kWhole) CutText(runs(), fit_.keep, cut_);
     fitValid_ = true;
     fitRect_ = rect;
@@ -124,7 +122,7 @@ void Label::Draw(DrawContext& context) {
     std::vector<TextRun>& drawn = FittedRuns();
     for (TextRun& run : drawn) run.color = DrawColor(run.color, context);
     const float scale = transform().WorldMatrix().ScaleOf().y;
-    context.renderer.DrawText(drawn, Style(fit.size * scale, context.pixelsPerUnit, fit.wrapped),
+    context.renderer.DrawText(drawn, Style(fit.size * scale, context.pixelsPerUnit),
                               context.Quad(transform(), LocalBounds()));
 }
 

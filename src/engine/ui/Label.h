@@ -19,8 +19,8 @@ class Label : public Drawable {
     float fontSize = 30;
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    // Text too long for one line wraps at the rectangle's width; otherwise it is cut short with an
-    // ellipsis (see FitText).
+    // Wraps at the rectangle's width. Text that does not fit is cut short with an ellipsis (see
+    // FitText).
     bool wrap = false;
     float lineSpacing = 1;
     bool richText = true;
@@ -47,8 +47,8 @@ class Label : public Drawable {
 
   private:
     void Parse();
-    TextStyle Style(float size, float pixelsPerUnit, bool wrapped) const;
-    Vector2 Measure(const std::vector<TextRun>& text, float size, bool wrapped);  // world units
+    TextStyle Style(float size, float pixelsPerUnit) const;
+    Vector2 Measure(const std::vector<TextRun>& text, float size);  // world units
     const TextFit& Fit();
     // The runs to draw: runs(), or when the fit cuts the text, its beginning and an ellipsis.
     std::vector<TextRun>& FittedRuns();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace engine {
 
@@ -56,31 +55,22 @@ TextFit FitText(const std::vector<TextRun>& runs, Vector2 box, const TextFitRule
                 const TextMeasure& measure) {
     TextFit fit{rules.fontSize};
     if (box.x <= 0 || box.y <= 0) return fit;
-    auto fits = [&](const std::vector<TextRun>& text, float size, bool wrapped) {
-        const Vector2 m = measure(text, size, wrapped);
+    auto fits = [&](const std::vector<TextRun>& text, float size) {
+        const Vector2 m = measure(text, size);
         return m.x <= box.x && m.y <= box.y;
     };
     // The measure grows with the size, so the first size that fits is found by halves.
     const std::vector<float> sizes = Sizes(rules);
-    auto largest = [&](bool wrapped) -> std::optional<float> {
-        auto found = std::partition_point(sizes.begin(), sizes.end(),
-                                          [&](float size) { return !fits(runs, size, wrapped); });
-        if (found == sizes.end()) return std::nullopt;
-        return *found;
-    };
-    if (std::optional<float> size = largest(false)) {
-        fit.size = *size;
-        return fit;
-    }
-    fit.wrapped = rules.wrap;
-    if (std::optional<float> size = rules.wrap ? largest(true) : std::nullopt) {
-        fit.size = *size;
+    auto found =
+        std::partition_point(sizes.begin(), sizes.end(), [&](float size) { return !fits(runs, size); });
+    if (found != sizes.end()) {
+        fit.size = *found;
         return fit;
     }
     fit.size = sizes.back();
     // A line too low for its box is left whole when it fits the width.
     auto fitsAtLeast = [&](const std::vector<TextRun>& text) {
-        return fit.wrapped ? fits(text, fit.size, true) : measure(text, fit.size, false).x <= box.x;
+        return rules.wrap ? fits(text, fit.size) : measure(text, fit.size).x <= box.x;
     };
     if (fitsAtLeast(runs)) return fit;
     // The longest beginning that fits with the ellipsis; when not even that fits, the whole text.
