@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool libx11-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+  libglib2.0-dev dbus-daemon
 )
 scripts/install-packages.sh "${packages[@]}"
 
