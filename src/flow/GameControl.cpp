@@ -260,7 +260,8 @@ void GameControl::ShowTable(bool show) {
 
 void GameControl::ShowDailyBottomTip() {
     const engine::DateTime today = engine::Clock::Now();
-    uiControl->bottom()->ShowDailyTips(!DataDaily::Instance()->Solved(today.year, today.month, today.day));
+    const bool unsolved = !DataDaily::Instance()->Solved(today.year, today.month, today.day);
+    for (UIBottom* bar : uiControl->uiBottom) bar->ShowDailyTips(unsolved);
 }
 
 void GameControl::ShowDailyNotice() {

@@ -77,6 +77,7 @@ void UIBottom::Awake() {
     uiBackGroundGo = Bind<engine::Button>(root, "Panel", "UIBottom");
     uiOptionTipGo = BindObject(root, "Panel/Option/Tip", "UIBottom");
     uiDailyTipGo = BindObject(root, "Panel/Daily/Tip", "UIBottom");
+    SetActive(uiDailyTipGo, dailyTips_);
     uiHintBtnEnabled = BindObject(root, "Panel/Hint/Enabled", "UIBottom");
     uiHintBtnDisabled = BindObject(root, "Panel/Hint/Disabled", "UIBottom");
     uiUndoBtnEnabled = BindObject(root, "Panel/Undo/Enabled", "UIBottom");
@@ -248,6 +249,7 @@ engine::Routine UIBottom::DoMenuAnim(float delay, bool expand) {
 }
 
 void UIBottom::ShowDailyTips(bool show) {
+    dailyTips_ = show;
     SetActive(uiDailyTipGo, show);
 }
 

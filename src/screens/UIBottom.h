@@ -75,6 +75,7 @@ class UIBottom : public UIBase {
     void SetLayout();
     void SetBottomBtnState();
     void ToggleMenu(bool isOn);
+    // Kept for a copy not yet woken, which shows it once it wakes.
     void ShowDailyTips(bool show);
     void ShowFlashing(bool show);
     // Opens the screen unless the game is finishing itself.
@@ -110,4 +111,5 @@ class UIBottom : public UIBase {
 
     std::vector<std::pair<std::string, std::uint64_t>> listeners_;
     engine::RoutineId selfAdRoutine_ = 0;
+    bool dailyTips_ = false;
 };
