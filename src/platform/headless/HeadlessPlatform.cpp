@@ -90,6 +90,7 @@ engine::Vector2 HeadlessRenderer::MeasureText(const std::vector<engine::TextRun>
 
 void HeadlessRenderer::EndFrame() {
     std::swap(current_, last_);
+    ++framesDrawn_;
 }
 
 engine::AudioClipPtr HeadlessAudio::LoadClip(const std::string& path) {
@@ -139,6 +140,10 @@ void HeadlessPlatform::SetWindowSize(engine::Vector2Int wanted) {
 
 void HeadlessPlatform::WaitUntil(double seconds) {
     now_ = std::max(now_, seconds);
+}
+
+void HeadlessPlatform::WaitForEvents(double seconds) {
+    if (queue_.empty()) WaitUntil(seconds);
 }
 
 }  // namespace platform
