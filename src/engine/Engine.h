@@ -64,7 +64,7 @@ class Engine {
     //  8. drawing, only when the picture differs from the last one drawn or the window lost it;
     //     not in the frame that built a scene nor in the scene's first frame: its objects start in
     //     that frame, and what they begin there (a routine that waits a frame) ends in the next,
-    //     so the last picture stays on the screen until the new scene is whole
+    //     so the last picture (if any) stays on the screen until the new scene is whole
     void RunFrame();
     // When the next frame is due, in the platform's seconds. At the frame rate while anything may
     // change on its own: this frame drew or had events or held the last picture, a tween or clip plays, a

@@ -75,7 +75,7 @@ class SceneRenderer {
     enum class Redraw {
         IfChanged,  // draws when the frame differs from the last one drawn
         Always,     // draws (the window lost or uncovered its contents)
-        Hold,       // keeps the last frame drawn on the screen
+        Hold,       // keeps the last frame drawn on the screen; draws when there is none
     };
 
     Color clearColor{0.05f, 0.2f, 0.1f, 1};

@@ -130,7 +130,7 @@ bool SceneRenderer::Draw(Redraw redraw) {
     FrameSignature signature(renderer);
     DrawScenes(signature, true);
     const bool changed = !drawnOnce_ || signature.value() != lastSignature_;
-    if (redraw == Redraw::Hold || (redraw == Redraw::IfChanged && !changed)) return false;
+    if ((redraw == Redraw::Hold && drawnOnce_) || (redraw == Redraw::IfChanged && !changed)) return false;
     DrawScenes(renderer, false);
     drawnOnce_ = true;
     lastSignature_ = signature.value();
