@@ -112,6 +112,8 @@ TEST_F(SdlRedrawTest, AFrameDrawnWhereItChangedLooksAsIfDrawnWhole) {
              sprite({{100, 60}, {61, 43}}, other_)(r);
              sprite({{74, 43}, {30, 20}}, sprite_)(r);
          }},
+        {"a large picture grows", sprite({{100, 60}, {180, 100}}, sprite_),
+         sprite({{101, 61}, {190, 110}}, sprite_)},
         {"a sprite turns", sprite({{50, 50}, {30, 20}}, sprite_), sprite({{50, 50}, {30, 20}, 12}, sprite_)},
         {"a sprite leaves the frame", sprite({{190, 50}, {30, 20}}, sprite_),
          sprite({{230, 50}, {30, 20}}, sprite_)},

@@ -36,7 +36,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool softwa
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& fontFolder)
-    : renderer_(renderer), text_(renderer, fontFolder) {
+    : renderer_(renderer), text_(renderer, fontFolder), scaled_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     windowKeepsPixels_ =
@@ -197,6 +197,7 @@ void SdlRenderer::Record(DrawCommand command) {
 
 void SdlRenderer::Issue(DrawCommand c, SDL_Point shift) {
     SDL_Renderer* r = renderer_.get();
+    scaled_.Substitute(c);
     if (c.clipped) {
         c.clip.x -= shift.x;
         c.clip.y -= shift.y;
@@ -259,6 +260,7 @@ void SdlRenderer::EndFrame() {
     const SDL_Rect whole{0, 0, drawing_.size().x, drawing_.size().y};
     // Straight to the window, nothing of the last frame can be kept.
     const std::optional<SDL_Rect> damage = frame_ && shownValid_ ? drawing_.DamageSince(shown_) : whole;
+    if (damage) scaled_.Prepare(drawing_);
     if (frame_) SDL_SetRenderTarget(renderer_.get(), frame_);
     if (damage) Redraw(*damage);
     if (frame_) {

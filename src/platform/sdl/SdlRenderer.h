@@ -7,6 +7,7 @@
 
 #include "engine/Renderer.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/ScaledCopies.h"
 #include "platform/sdl/TextCache.h"
 
 namespace platform {
@@ -42,7 +43,10 @@ class SdlRenderer : public engine::Renderer {
     void EndFrame() override;
     bool SaveScreenshot(const std::string& path) override;
     // The next frame is drawn whole: the frame texture's pixels were lost.
-    void Invalidate() { shownValid_ = windowShowsFrame_ = false; }
+    void Invalidate() {
+        shownValid_ = windowShowsFrame_ = false;
+        scaled_.Clear();
+    }
 
   private:
     struct Destroy {
@@ -77,6 +81,7 @@ class SdlRenderer : public engine::Renderer {
     bool windowKeepsPixels_ = false;
     bool windowShowsFrame_ = false;
     TextCache text_;
+    ScaledCopies scaled_;
 };
 
 }  // namespace platform
