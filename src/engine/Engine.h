@@ -67,9 +67,9 @@ class Engine {
     //     so the last picture (if any) stays on the screen until the new scene is whole
     void RunFrame();
     // When the next frame is due, in the platform's seconds. At the frame rate while anything may
-    // change on its own: this frame drew or had events or held the last picture, a tween or clip plays, a
-    // routine waits for frames or a condition, a scene loads, a transfer runs. Otherwise at the
-    // first routine due on seconds, and never later than kLongestWait after this frame.
+    // change on its own: this frame drew, had events or held the last picture; a tween or clip
+    // plays; a routine waits for frames or a condition; a scene loads; a transfer runs. Otherwise
+    // at the first routine due on seconds, and never later than kLongestWait after this frame.
     double NextFrameDue();
     // Runs frames until the application quits or maxFrames have run (0: no limit). Between frames
     // due later than the frame rate it waits for platform events up to NextFrameDue(), and an event
