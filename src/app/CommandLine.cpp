@@ -52,6 +52,8 @@ std::string Usage() {
            "  --bot              with --headless: play games by itself and print a JSON summary\n"
            "  --games N          games the bot plays (default 1)\n"
            "  --draw 1|3         cards the bot's games turn from the stock (default 1)\n"
+           "  --deal LINE        start the deal of that line: 52 card names such as TH (ten of\n"
+           "                     hearts), the tableau row by row, then the stock in drawing order\n"
            "  --help             show this text\n";
 }
 
@@ -99,6 +101,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--draw") {
             if (!takeValue() || (value != "1" && value != "3")) return Fail("--draw needs 1 or 3");
             o.draw = value[0] - '0';
+        } else if (flag == "--deal") {
+            if (!takeValue() || !(o.deal = solver::ParseDealLine(value)))
+                return Fail(
+                    "--deal needs a deal line: 52 different cards, each a rank of A23456789TJQK "
+                    "and a suit of CDHS, separated by spaces");
         } else if (flag == "--window") {
             if (!takeValue() || !ParseWindow(value, o.window))
                 return Fail("--window needs a size WxH, each side from 1 to " +

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "solver/Deal.h"
 
 // What the program was asked to do.
 struct AppOptions {
@@ -18,6 +20,9 @@ struct AppOptions {
     bool bot = false;           // play games by itself (headless only)
     int games = 1;              // games the bot plays
     int draw = 1;               // cards the bot's games turn per tap on the stock
+
+    // Dealt at the start in place of a random deal.
+    std::optional<solver::Deal> deal;
 };
 
 struct CommandLine {

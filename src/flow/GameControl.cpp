@@ -1,6 +1,7 @@
 #include "flow/GameControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/DataBackdrop.h"
 #include "data/DataInvite.h"
@@ -19,6 +20,7 @@
 #include "engine/Screen.h"
 #include "engine/Template.h"
 #include "engine/ui/RawImage.h"
+#include "flow/SolverWatcher.h"
 #include "flow/SystemLanguage.h"
 #include "flow/UIControl.h"
 #include "kit/AdSdk.h"
@@ -46,7 +48,7 @@
 
 using engine::BindObject;
 
-GameControl::GameControl() = default;
+GameControl::GameControl() : solverWatcher_(std::make_unique<SolverWatcher>()) {}
 GameControl::~GameControl() = default;
 
 void GameControl::Awake() {
@@ -171,7 +173,10 @@ void GameControl::Start() {
     ChangeBackdrop();
     StartCoroutine(CheckHintTimer());
     ShowCards(false);
-    if (!LoadGame()) {
+    if (dealOnStart_) {
+        LoadGame();
+        engine::Scheduler::Start(DoStartGivenDeal(*std::exchange(dealOnStart_, std::nullopt)), kRoutineTag);
+    } else if (!LoadGame()) {
         if (GameSetting::Instance()->IsDailyNoticeDue()) {
             ShowDailyNotice();
         } else {
@@ -205,6 +210,7 @@ void GameControl::Update() {
 }
 
 void GameControl::LateUpdate() {
+    WatchPosition();
     const int revision = MoveHistory::Instance()->revision();
     if (revision == savedRevision_) return;
     savedRevision_ = revision;

@@ -1,0 +1,75 @@
+// The solver in the game: the watcher's positions and the deals a player gives.
+#include <algorithm>
+
+#include "data/GameSetting.h"
+#include "engine/Debug.h"
+#include "flow/GameControl.h"
+#include "flow/SolverWatcher.h"
+#include "flow/TablePosition.h"
+#include "table/CardDeck.h"
+#include "table/CardDraw.h"
+#include "table/MoveHistory.h"
+
+namespace {
+
+// The deck's cards in the order of the deal's line; none when the deal is not one of the 52 cards.
+std::vector<CardBase*> DealtCards(const solver::Deal& deal, const std::vector<CardBase*>& deck) {
+    if (!solver::IsStandardTableau(deal.tableau)) return {};
+    std::vector<CardBase*> cards;
+    for (const solver::Card card : solver::LineOrder(deal))
+        for (CardBase* base : deck)
+            if (SolverCard(*base) == card) cards.push_back(base);
+    std::vector<CardBase*> distinct = cards;
+    std::sort(distinct.begin(), distinct.end());
+    const bool whole = cards.size() == solver::deckSize &&
+                       std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end();
+    return whole ? cards : std::vector<CardBase*>{};
+}
+
+}  // namespace
+
+void GameControl::WatchPosition() {
+    if (laying_) {
+        watchResting_ = false;  // a deal, a restart or a resume: a position to read again
+        return;
+    }
+    const int revision = MoveHistory::Instance()->revision();
+    if (gameInit || isWin || autoPlaying || revision == watchedRevision_) return;
+    watchedRevision_ = revision;
+    if (watchResting_) return;
+    const std::optional<solver::Position> position =
+        ReadTablePosition(*cardDeck, *cardDraw, cardSiteList, cardAnchorList);
+    if (!position) {
+        engine::Debug::LogWarning(
+            "Solver watcher: the table holds no position it can read; it rests until "
+            "the next deal");
+        watchResting_ = true;
+        solverWatcher_->Rest();
+        return;
+    }
+    const solver::DrawMode mode =
+        GameSetting::Instance()->cardMode == 3 ? solver::DrawMode::Three : solver::DrawMode::One;
+    solverWatcher_->Watch(revision, *position, mode);
+}
+
+void GameControl::StartGivenDeal(const solver::Deal& deal) {
+    if (laying_) {
+        engine::Debug::Log("StartGivenDeal ignored: cards are being laid out");
+        return;
+    }
+    const std::vector<CardBase*> given = DealtCards(deal, deck);
+    if (given.empty()) {
+        engine::Debug::LogError("StartGivenDeal: not a deal of 52 different cards; nothing dealt");
+        return;
+    }
+    ShowCards(true);
+    gameType = GameType::normal;
+    gameDateTime = engine::Clock::Now().Date();
+    StartDeal([] { return std::optional<CardSolvableRound>(); }, given);
+}
+
+engine::Routine GameControl::DoStartGivenDeal(solver::Deal deal) {
+    engine::Wait::Awaiter resumed = engine::Wait::Until([this] { return !laying_; });
+    co_await resumed;
+    StartGivenDeal(deal);
+}
