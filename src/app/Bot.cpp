@@ -43,9 +43,12 @@ engine::Vector2 Centre(const engine::GameObject& object) {
 }  // namespace
 
 std::string BotReport::ToJson() const {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d})",
-                  games, wins, moves, static_cast<long long>(frames), violations);
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d,)"
+                  R"("verdicts":{"won":%d,"lost":%d,"undecided":%d}})",
+                  games, wins, moves, static_cast<long long>(frames), violations, verdicts.won, verdicts.lost,
+                  verdicts.undecided);
     return buf;
 }
 
@@ -80,8 +83,10 @@ BotReport Bot::Run(std::int64_t maxFrames) {
             --wait_;
             continue;
         }
+        if (settled) game->solverWatcher().WaitIdle();
         if (settled || game->isWin) Act(*game);
     }
+    if (GameControl* game = GameControl::gameControl) report_.verdicts = game->solverWatcher().tally();
     return report_;
 }
 

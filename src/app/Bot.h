@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "flow/SolverWatcher.h"
 
 namespace engine {
 class Engine;
@@ -24,12 +25,14 @@ struct BotReport {
     int moves = 0;
     std::int64_t frames = 0;
     int violations = 0;
+    SolverWatcher::Tally verdicts;  // the solver watcher's, over the run
     std::string ToJson() const;
 };
 
 // Plays whole games by itself through the player's input paths (taps on cards and on the stock,
 // the auto-complete offer, F2 for a new game when stuck), sends the program to the background
-// and back now and then, and checks the table's invariants after every frame.
+// and back now and then, and checks the table's invariants after every frame. Before each action
+// it lets the solver watcher judge the position on the table.
 class Bot {
   public:
     Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);
