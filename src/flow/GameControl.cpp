@@ -78,6 +78,7 @@ void GameControl::Awake() {
     uiTopGo = BindObject(ui, "Top", "GameControl");
     uiTop = engine::Bind<UITop>(ui, "Top", "GameControl");
     uiAutoComplete = engine::Bind<UIAutoComplete>(ui, "AutoComplete", "GameControl");
+    BindNoWinningMoves(ui);
     uiHint = engine::Bind<UIHint>(ui, "Hint", "GameControl");
     uiMessageBox = engine::Bind<UIMessageBox>(ui, "MessageBox", "GameControl");
     uiRateBox = engine::Bind<UIRateBox>(ui, "RateBox", "GameControl");
@@ -211,6 +212,7 @@ void GameControl::Update() {
 
 void GameControl::LateUpdate() {
     WatchPosition();
+    ReadVerdict();
     const int revision = MoveHistory::Instance()->revision();
     if (revision == savedRevision_) return;
     savedRevision_ = revision;

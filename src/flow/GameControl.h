@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "screens/GameActions.h"
 #include "solver/Deal.h"
+#include "solver/Solver.h"
 #include "table/CardSolvableRound.h"
 #include "table/TableHost.h"
 
@@ -33,6 +34,7 @@ class UIControl;
 class UIHint;
 class UIMessageBox;
 class UIMessageBoxNY;
+class UINoWinningMoves;
 class UIRateBox;
 class UITipInvite;
 class UITop;
@@ -58,6 +60,7 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     engine::GameObject* uiLandscapeCardSiteParent = nullptr;
     engine::GameObject* uiLandscapeCardDeckParent = nullptr;
     UIAutoComplete* uiAutoComplete = nullptr;
+    UINoWinningMoves* uiNoWinningMoves = nullptr;
     UITop* uiTop = nullptr;
     UIHint* uiHint = nullptr;
     engine::GameObject* uiTableGo = nullptr;
@@ -176,6 +179,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
 
     // Judges on a worker thread whether the position on the table can still be won.
     SolverWatcher& solverWatcher() { return *solverWatcher_; }
+    // The "No winning moves left" notices shown since the controller started.
+    int noWinningMovesNotices() const { return noticesShown_; }
 
   private:
     using RoundChoice = std::function<std::optional<CardSolvableRound>()>;
@@ -211,6 +216,12 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     void SchedulePauseNotice();
     // Hands the watcher the table's position when a move, an undo, a deal or a resume changed it.
     void WatchPosition();
+    // Takes the watcher's verdict on the position on the table once it is decided: tells once when
+    // a winnable game has turned lost, or when a deal is lost from the start.
+    void ReadVerdict();
+    void BindNoWinningMoves(engine::GameObject& ui);
+    // Plain undos, one a frame, until the history holds `moves` moves.
+    engine::Routine DoUndoTo(int moves);
 
     bool laying_ = false;
     int dealSerial_ = 0;
@@ -222,6 +233,11 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     std::vector<std::pair<std::string, std::uint64_t>> listeners_;
     static inline std::optional<solver::Deal> dealOnStart_;
     std::unique_ptr<SolverWatcher> solverWatcher_;
-    int watchedRevision_ = -1;   // the move history's revision last handed to the watcher
-    bool watchResting_ = false;  // the table held a position it cannot read: until the next deal
+    int watchedRevision_ = -1;    // the move history's revision last handed to the watcher
+    bool watchResting_ = false;   // the table held a position it cannot read: until the next deal
+    int watchedMoves_ = 0;        // the history's moves at watchedRevision_
+    int judgedRevision_ = -1;     // the revision whose verdict was taken last
+    int lastWinnableMoves_ = -1;  // the history's moves at the latest position found winnable; -1: none
+    std::optional<solver::Outcome> lastVerdict_;  // the latest decided verdict in this game
+    int noticesShown_ = 0;
 };

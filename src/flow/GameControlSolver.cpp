@@ -3,9 +3,12 @@
 
 #include "data/GameSetting.h"
 #include "engine/Debug.h"
+#include "engine/Scheduler.h"
+#include "engine/Template.h"
 #include "flow/GameControl.h"
 #include "flow/SolverWatcher.h"
 #include "flow/TablePosition.h"
+#include "screens/UINoWinningMoves.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/MoveHistory.h"
@@ -30,12 +33,21 @@ std::vector<CardBase*> DealtCards(const solver::Deal& deal, const std::vector<Ca
 
 void GameControl::WatchPosition() {
     if (laying_) {
-        watchResting_ = false;  // a deal, a restart or a resume: a position to read again
+        // A deal, a restart or a resume: a new game to judge and a position to read again.
+        watchResting_ = false;
+        lastWinnableMoves_ = -1;
+        lastVerdict_.reset();
+        if (uiNoWinningMoves) uiNoWinningMoves->Show(false);
         return;
     }
-    const int revision = MoveHistory::Instance()->revision();
+    const MoveHistory& history = *MoveHistory::Instance();
+    const int revision = history.revision();
     if (gameInit || isWin || autoPlaying || revision == watchedRevision_) return;
     watchedRevision_ = revision;
+    watchedMoves_ = history.Count();
+    // The positions before a winnable one lead to it: after undos the last winnable one is here.
+    lastWinnableMoves_ = std::min(lastWinnableMoves_, watchedMoves_);
+    if (uiNoWinningMoves) uiNoWinningMoves->Show(false);  // it spoke of the position before
     if (watchResting_) return;
     const std::optional<solver::Position> position =
         ReadTablePosition(*cardDeck, *cardDraw, cardSiteList, cardAnchorList);
@@ -50,6 +62,37 @@ void GameControl::WatchPosition() {
     const solver::DrawMode mode =
         GameSetting::Instance()->cardMode == 3 ? solver::DrawMode::Three : solver::DrawMode::One;
     solverWatcher_->Watch(revision, *position, mode);
+}
+
+void GameControl::ReadVerdict() {
+    if (judgedRevision_ == watchedRevision_ || laying_) return;
+    const std::optional<solver::Outcome> verdict = solverWatcher_->VerdictOn(watchedRevision_);
+    if (!verdict) return;
+    judgedRevision_ = watchedRevision_;
+    const bool turnedLost = *verdict == solver::Outcome::Lost &&
+                            (lastVerdict_ == solver::Outcome::Won || (!lastVerdict_ && watchedMoves_ == 0));
+    lastVerdict_ = verdict;
+    if (*verdict == solver::Outcome::Won) lastWinnableMoves_ = watchedMoves_;
+    if (!turnedLost || !uiNoWinningMoves || GameSetting::Instance()->noWinningMovesNotice == 0) return;
+    uiNoWinningMoves->Offer(lastWinnableMoves_ >= 0);
+    ++noticesShown_;
+}
+
+void GameControl::BindNoWinningMoves(engine::GameObject& ui) {
+    uiNoWinningMoves = engine::Bind<UINoWinningMoves>(ui, "NoWinningMoves", "GameControl");
+    if (!uiNoWinningMoves) return;
+    uiNoWinningMoves->onUndo = [this] {
+        if (lastWinnableMoves_ >= 0) engine::Scheduler::Start(DoUndoTo(lastWinnableMoves_), kRoutineTag);
+    };
+    uiNoWinningMoves->onNewGame = [this] { StartNewGame(); };
+}
+
+engine::Routine GameControl::DoUndoTo(int moves) {
+    for (int count = MoveHistory::Instance()->Count(); count > moves && !laying_; --count) {
+        UndoMove();
+        engine::Wait::Awaiter frame = engine::Wait::Frame();
+        co_await frame;
+    }
 }
 
 void GameControl::StartGivenDeal(const solver::Deal& deal) {
