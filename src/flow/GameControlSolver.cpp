@@ -65,7 +65,10 @@ void GameControl::WatchPosition() {
 }
 
 void GameControl::ReadVerdict() {
-    if (judgedRevision_ == watchedRevision_ || laying_) return;
+    // Only the verdict on the position on the table now counts.
+    if (judgedRevision_ == watchedRevision_ || laying_ ||
+        watchedRevision_ != MoveHistory::Instance()->revision())
+        return;
     const std::optional<solver::Outcome> verdict = solverWatcher_->VerdictOn(watchedRevision_);
     if (!verdict) return;
     judgedRevision_ = watchedRevision_;
