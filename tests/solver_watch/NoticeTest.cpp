@@ -3,18 +3,12 @@
 #include <set>
 #include <string>
 
-#include "GameHarness.h"
+#include "WatchFixture.h"
 #include "WatchPositions.h"
 #include "data/GameSetting.h"
 #include "engine/ui/Button.h"
-#include "flow/GameControl.h"
-#include "flow/GameScenes.h"
-#include "flow/TablePosition.h"
 #include "screens/UINoWinningMoves.h"
 #include "table/CardAnchor.h"
-#include "table/CardDeck.h"
-#include "table/CardDraw.h"
-#include "table/MoveHistory.h"
 
 namespace watch_testing {
 namespace {
@@ -22,36 +16,16 @@ namespace {
 using solver::DrawMode;
 using solver::Outcome;
 
-testing_support::GameHarness::Options GameOptions() {
-    testing_support::GameHarness::Options options;
-    options.registerScenes = RegisterGameScenes;
-    options.firstScene = "LoadingScene";
-    return options;
-}
-
-class Notice : public ::testing::Test {
+class Notice : public WatchFixture {
   public:
-    GameControl& game() { return *GameControl::gameControl; }
     UINoWinningMoves& notice() { return *game().uiNoWinningMoves; }
-    int Revision() { return MoveHistory::Instance()->revision(); }
+    void SetUp() override { Settle(); }  // the first deal, by itself
     void Deal(std::uint64_t seed) {
-        ASSERT_TRUE(h.RunUntil([] { return GameControl::gameControl != nullptr; }));
-        h.Step(2);
         game().StartGivenDeal(solver::RandomDeal(seed));
-        ASSERT_TRUE(h.RunUntil([this] { return !game().laying() && !game().autoPlaying; }, 3000));
+        Settle();
         Judge();
     }
-    // Lets the watcher decide the position on the table and the controller read its verdict.
-    void Judge() {
-        h.Step(20);
-        game().solverWatcher().WaitIdle();
-        h.Step(1);
-    }
-    Outcome ReferenceNow() {
-        return Reference(*ReadTablePosition(*game().cardDeck, *game().cardDraw, game().cardSiteList,
-                                            game().cardAnchorList),
-                         DrawMode::One);
-    }
+    Outcome ReferenceNow() { return Reference(*Read(), DrawMode::One); }
     // One move as a player's tap would make it: the deepest face-up card of the first column that
     // moves it (not the card moved last), else the waste's top, else the stock.
     void Play() {
@@ -81,7 +55,6 @@ class Notice : public ::testing::Test {
         h.Step(20);
     }
 
-    testing_support::GameHarness h{GameOptions()};
     CardBase* lastMoved_ = nullptr;
 };
 
@@ -135,7 +108,7 @@ TEST_F(Notice, TellsADealLostFromTheStartOnceUnlessTurnedOff) {
     for (const Case& c : {Case{"on", 1, 1}, Case{"off", 0, 0}}) {
         SCOPED_TRACE(c.name);
         GameSetting::Instance()->noWinningMovesNotice = c.setting;
-        const int before = GameControl::gameControl ? game().noWinningMovesNotices() : 0;
+        const int before = game().noWinningMovesNotices();
         Deal(7);  // lost before any search
         EXPECT_EQ(notice().IsShow(), c.notices > 0);
         for (int move = 0; move < 5; ++move) {

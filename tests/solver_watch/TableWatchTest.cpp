@@ -4,19 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "GameHarness.h"
+#include "WatchFixture.h"
 #include "WatchPositions.h"
 #include "data/DataMagicWand.h"
 #include "data/GameSetting.h"
-#include "flow/GameControl.h"
-#include "flow/GameScenes.h"
-#include "flow/TablePosition.h"
 #include "flow/UIControl.h"
-#include "flow/UILoadingScene.h"
 #include "screens/UIMagicWand.h"
-#include "table/CardDeck.h"
-#include "table/CardDraw.h"
-#include "table/MoveHistory.h"
 
 namespace watch_testing {
 namespace {
@@ -27,45 +20,13 @@ using solver::Position;
 
 constexpr const char* kRestLine = "Solver watcher: the table holds no position it can read";
 
-testing_support::GameHarness::Options GameOptions() {
-    UILoadingScene::logFilter = engine::LogLevel::Debug;
-    testing_support::GameHarness::Options options;
-    options.registerScenes = RegisterGameScenes;
-    options.firstScene = "LoadingScene";
-    return options;
-}
-
 // The game booted on the given deal, as `solitaire --deal LINE` starts it.
-class TableWatch : public ::testing::Test {
+class TableWatch : public WatchFixture {
   public:
     static solver::Deal GivenDeal() { return solver::RandomDeal(1); }
     void SetUp() override {
         GameControl::DealOnStart(GivenDeal());  // before the controller starts, frames from now
         Settle();
-    }
-    GameControl& game() { return *GameControl::gameControl; }
-    void Settle() {
-        ASSERT_TRUE(h.RunUntil(
-            [this] {
-                return GameControl::gameControl && !game().gameInit && !game().laying() &&
-                       !game().autoPlaying;
-            },
-            3000));
-        h.Step(30);
-    }
-    std::optional<Position> Read() {
-        return ReadTablePosition(*game().cardDeck, *game().cardDraw, game().cardSiteList,
-                                 game().cardAnchorList);
-    }
-    void Draw() {
-        game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
-        h.Step(30);
-    }
-    // The watcher's verdict on the position on the table now, once it has searched it.
-    std::optional<solver::Outcome> Verdict() {
-        h.Step(2);
-        game().solverWatcher().WaitIdle();
-        return game().solverWatcher().VerdictOn(MoveHistory::Instance()->revision());
     }
     int Decided() {
         const SolverWatcher::Tally tally = game().solverWatcher().tally();
@@ -76,13 +37,11 @@ class TableWatch : public ::testing::Test {
             return line.find(kRestLine) != std::string::npos;
         });
     }
-
-    testing_support::GameHarness h{GameOptions()};
 };
 
 TEST_F(TableWatch, TheGivenDealLiesOnTheTableAndIsJudgedAsDealgenJudgesIt) {
     EXPECT_EQ(Read(), solver::StartPosition(GivenDeal()));
-    EXPECT_EQ(Verdict(), Reference(solver::StartPosition(GivenDeal()), DrawMode::One));
+    EXPECT_EQ(Judge(), Reference(solver::StartPosition(GivenDeal()), DrawMode::One));
 }
 
 // What the table holds after play that moves cards in uncommon ways: each is read as the solver
@@ -145,24 +104,24 @@ TEST_F(TableWatch, PositionsAfterUncommonPlayAreReadAndJudged) {
         if (!c.solverMoves.empty()) {
             EXPECT_EQ(read, solver::Replay(solver::StartPosition(GivenDeal()), c.solverMoves, c.mode));
         }
-        EXPECT_EQ(Verdict(), Reference(*read, c.mode));
+        EXPECT_EQ(Judge(), Reference(*read, c.mode));
     }
     EXPECT_EQ(RestLines(), 0);
 }
 
 TEST_F(TableWatch, AnUnreadablePositionIsLoggedOnceAndTheWatcherRestsUntilTheNextDeal) {
-    Verdict();
+    Judge();
     game().cardDeck->cardStack.pop_back();  // a card the table lost
     const int decided = Decided();
     for (int i = 0; i < 3; ++i) Draw();
-    EXPECT_EQ(Verdict(), std::nullopt);
+    EXPECT_EQ(Judge(), std::nullopt);
     EXPECT_EQ(Decided(), decided);
     EXPECT_EQ(RestLines(), 1);
 
     game().StartNewGame();
     Settle();
     Draw();
-    Verdict();
+    Judge();
     EXPECT_GT(Decided(), decided);
     EXPECT_EQ(RestLines(), 1);
 }
