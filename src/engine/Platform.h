@@ -55,6 +55,9 @@ public:
     virtual double Seconds() = 0;
     // Blocks (or, for virtual time, jumps) until Seconds() reaches the moment.
     virtual void WaitUntil(double seconds) = 0;
+    // The player's data directory has changed (a preference commit): a backend that keeps it in
+    // memory starts copying it to lasting storage. On a real disk there is nothing to do.
+    virtual void PersistData() {}
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 //     co_await Wait::Until(done);
 // Calls with ordinary temporaries (a std::string, a WeakRef, a routine) are fine, and so are
 // `co_await Wait::Frame()` and `co_await Wait::Seconds(s)`. The test command checks the sources.
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
