@@ -1,7 +1,7 @@
 # The two set-up commands of README.md, plus helpers.
 BUILD ?= build
 
-.PHONY: run test build assets bench
+.PHONY: run test build assets bench web serve-web
 
 build:
 	scripts/setup.sh $(BUILD)
@@ -9,10 +9,19 @@ build:
 run: build
 	$(BUILD)/src/app/solitaire
 
-# The suite, then the suite and a bot soak under the sanitizers in a second build folder.
+# The suite, then the suite and a bot soak under the sanitizers in a second build folder, then the
+# web page in a headless browser.
 test: build
 	cd $(BUILD) && ctest --output-on-failure --parallel $$(nproc)
 	scripts/sanitize.sh $(BUILD)-asan
+	scripts/web-test.sh $(BUILD) $(BUILD)-web
+
+# The game as a web page in build-web/, and that page served on 127.0.0.1:8080.
+web:
+	scripts/web-build.sh $(BUILD)-web
+
+serve-web: web
+	node web/serve.mjs $(BUILD)-web 8080
 
 bench: build
 	scripts/bench.sh $(BUILD)

@@ -11,7 +11,10 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpng-dev libjpeg-dev
   xvfb xauth xdotool libx11-dev
+  emscripten dpkg-dev tcl chromium nodejs
 )
+# npm comes with some builds of nodejs; Debian's own package only where it did not.
+command -v npm >/dev/null || packages+=(npm)
 scripts/install-packages.sh "${packages[@]}"
 
 if [ ! -f "$build_dir/build.ninja" ]; then

@@ -90,7 +90,7 @@ test("the deal appears as the desktop draws it", async () => {
 test("a tap on the stock turns a card", async () => {
   for (let i = 0; i < plan.taps; ++i) {
     await page.mouse.click(...plan.stock, {delay: 100});
-    await sleep(1000);
+    await sleep(700);
   }
   await assertLikeDesktop("stock", await waitStill(page));
   await assertChanged("dealt", "stock");
@@ -152,7 +152,7 @@ test("a finger drags as the mouse does, and a second finger is ignored", async (
   await send("touchEnd", [point(plan.to, 1)]);
   await send("touchEnd", []);
   await assertLikeDesktop("touched", await waitStill(page));
-  const piles = (game) => game.split("\n").slice(0, -3).join("\n");
+  const piles = (game) => game.split("\n").slice(2).join("\n");  // after the score and the moves
   assert.equal(piles(await savedGame("touched")), piles(draggedGame), "the finger's drag left other piles than the mouse's");
 });
 
