@@ -31,7 +31,9 @@ export async function launchBrowser(executablePath) {
   // Chromium's sandbox cannot start as root; a user's run keeps it.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath, headless: true, args, userDataDir: profile});
-  // Chromium's last writes to the profile may come after it disconnects.
-  browser.once("disconnected", () => rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200}));
+  // Once Chromium has ended: its last writes to the profile come after it disconnects.
+  const remove = () => rmSync(profile, {recursive: true, force: true, maxRetries: 5, retryDelay: 100});
+  if (browser.process().exitCode !== null) remove();
+  else browser.process().once("exit", remove);
   return browser;
 }
