@@ -47,6 +47,11 @@ class Socket {
 // Sends the request to the server and waits for the answer; the received length, or 0 or less
 // when nothing came (a failure to reach the server is logged). timeoutMs is positive.
 ssize_t Query(const std::string& host, std::uint16_t port, int timeoutMs, Packet& data) {
+#ifdef __EMSCRIPTEN__
+    // A web page has no UDP (the browser would try a WebSocket to a made-up address instead).
+    engine::Debug::LogError("GetNetworkTime cannot reach " + host + " from a web page");
+    return -1;
+#endif
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;
