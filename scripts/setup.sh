@@ -6,11 +6,13 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpng-dev libjpeg-dev
   xvfb xauth xdotool libx11-dev
+  desktop-file-utils appstream
+  clang libclang-rt-14-dev
   emscripten dpkg-dev tcl chromium nodejs
 )
 # npm comes with some builds of nodejs; Debian's own package only where it did not.

@@ -64,11 +64,16 @@ int RunApp(const AppOptions& options) {
         engine::Debug::LogWarning("Cannot lock the data directory (" + lock.reason() +
                                   "); running without the lock");
 
-    std::string assets =
-        options.assetsDir.empty() ? FindAssetsDirectory(ExecutableDirectory()) : options.assetsDir;
-    if (assets.empty() || !fs::is_directory(assets, ec)) {
-        engine::Debug::LogError("No assets folder found" + (assets.empty() ? "" : " at " + assets));
-        std::fprintf(stderr, "solitaire: no assets folder; give one with --assets DIR\n");
+    const std::vector<std::string> candidates = options.assetsDir.empty()
+                                                    ? AssetsDirectoryCandidates(ExecutableDirectory())
+                                                    : std::vector<std::string>{options.assetsDir};
+    const std::string assets = FindAssetsDirectory(candidates);
+    if (assets.empty()) {
+        std::string tried;
+        for (const std::string& candidate : candidates) tried += (tried.empty() ? "" : ", ") + candidate;
+        engine::Debug::LogError("No assets folder at " + tried);
+        std::fprintf(stderr, "solitaire: no assets folder (looked at %s); give one with --assets DIR\n",
+                     tried.c_str());
         return 1;
     }
 
@@ -103,6 +108,7 @@ int RunApp(const AppOptions& options) {
     engine::Engine& engine = *running;
     engine.Service<RotateKey>();
     RegisterGameScenes(engine.scenes());
+    if (!options.screen.empty()) OpenScreenOnFirstDeal(options.screen);
     engine.scenes().LoadScene("LoadingScene");
     if (options.bot) {
         Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform), {options.games, options.draw});

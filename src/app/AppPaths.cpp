@@ -18,11 +18,15 @@ std::string ExecutableDirectory() {
     return ec ? fs::current_path(ec).string() : exe.parent_path().string();
 }
 
-std::string FindAssetsDirectory(const std::string& start) {
+std::vector<std::string> AssetsDirectoryCandidates(const std::string& executableDirectory) {
+    const fs::path beside(executableDirectory);
+    return {(beside / "assets").string(), (beside / SOLITAIRE_INSTALLED_ASSETS).lexically_normal().string(),
+            SOLITAIRE_SOURCE_ASSETS};
+}
+
+std::string FindAssetsDirectory(const std::vector<std::string>& candidates) {
     std::error_code ec;
-    for (fs::path dir = fs::absolute(start, ec); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "assets", ec)) return (dir / "assets").string();
-        if (dir == dir.root_path()) break;
-    }
+    for (const std::string& candidate : candidates)
+        if (fs::is_directory(candidate, ec)) return candidate;
     return {};
 }

@@ -11,11 +11,11 @@
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "screens/UIAutoComplete.h"
 #include "screens/UIGameWin.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "screens/UIAutoComplete.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
@@ -44,8 +44,8 @@ engine::Vector2 Centre(const engine::GameObject& object) {
 
 std::string BotReport::ToJson() const {
     char buf[160];
-    std::snprintf(buf, sizeof buf, R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d})", games, wins,
-                  moves, static_cast<long long>(frames), violations);
+    std::snprintf(buf, sizeof buf, R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d})",
+                  games, wins, moves, static_cast<long long>(frames), violations);
     return buf;
 }
 
@@ -72,7 +72,8 @@ BotReport Bot::Run(std::int64_t maxFrames) {
         unsettledFrames_ = settled || game->gameInit ? 0 : unsettledFrames_ + 1;
         if (unsettledFrames_ == kStuckFrames) {
             ++report_.violations;
-            std::fprintf(stderr, "bot: violation at frame %lld: the table has not come to rest for %d frames\n",
+            std::fprintf(stderr,
+                         "bot: violation at frame %lld: the table has not come to rest for %d frames\n",
                          static_cast<long long>(report_.frames), kStuckFrames);
         }
         if (wait_ > 0) {
@@ -87,7 +88,8 @@ BotReport Bot::Run(std::int64_t maxFrames) {
 bool Bot::Settled(const GameControl& game) const {
     if (game.gameInit || game.laying() || game.autoPlaying) return false;
     for (const CardBase* c : game.deck)
-        if (c->state != CardBase::State::ide || engine::TweenManager::IsTweening(c->gameObject())) return false;
+        if (c->state != CardBase::State::ide || engine::TweenManager::IsTweening(c->gameObject()))
+            return false;
     return true;
 }
 
@@ -117,8 +119,10 @@ void Bot::Act(GameControl& game) {
         return;
     }
     if (game.isWin) {
-        if (winCounted_) NewGame();  // the last request did not take
-        else EndGame(true);
+        if (winCounted_)
+            NewGame();  // the last request did not take
+        else
+            EndGame(true);
         return;
     }
     winCounted_ = false;
@@ -184,13 +188,14 @@ bool Bot::TapBestMove(GameControl& game) {
             if (!rules->SmartMove(run, column, target)) continue;
             bool uncovers = i > 0 && !stack[i - 1]->flip;
             CardSite* home = nullptr;
-            bool freesForFoundation = i > 0 && stack[i - 1]->flip && rules->SmartMoveSite(*stack[i - 1], column, home);
+            bool freesForFoundation =
+                i > 0 && stack[i - 1]->flip && rules->SmartMoveSite(*stack[i - 1], column, home);
             bool freesAColumn = i == 0 && target->Count() > 0;
             int score = target->anchorIndex < 4 ? 100
-                        : uncovers             ? 80
-                        : freesForFoundation   ? 70
-                        : freesAColumn         ? 40
-                                               : 0;
+                        : uncovers              ? 80
+                        : freesForFoundation    ? 70
+                        : freesAColumn          ? 40
+                                                : 0;
             consider(*column, stack[i], score);
         }
     }
@@ -238,7 +243,8 @@ void Bot::Press(engine::Key key) {
     PressAndRelease(e, engine::PlatformEvent::Type::KeyDown, engine::PlatformEvent::Type::KeyUp);
 }
 
-void Bot::PressAndRelease(engine::PlatformEvent e, engine::PlatformEvent::Type down, engine::PlatformEvent::Type up) {
+void Bot::PressAndRelease(engine::PlatformEvent e, engine::PlatformEvent::Type down,
+                          engine::PlatformEvent::Type up) {
     e.type = down;
     platform_.Push(e);
     engine_.RunFrame();
@@ -264,7 +270,8 @@ void Bot::EndGame(bool won) {
 }
 
 void Bot::NewGame() {
-    UIGameWin* win = GameControl::gameControl->uiControl ? GameControl::gameControl->uiControl->uiGameWin : nullptr;
+    UIGameWin* win =
+        GameControl::gameControl->uiControl ? GameControl::gameControl->uiControl->uiGameWin : nullptr;
     // An opened gift covers the win screen's buttons until it is collected.
     UIGiftGet* gift = win && win->uiProgress ? win->uiProgress->uiGift : nullptr;
     engine::GameObject* collect = gift && gift->IsShow() ? gift->gameObject().Find("Panel/Collect") : nullptr;

@@ -31,14 +31,14 @@ struct BotReport {
 // the auto-complete offer, F2 for a new game when stuck), sends the program to the background
 // and back now and then, and checks the table's invariants after every frame.
 class Bot {
-public:
+  public:
     Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);
     // Runs frames until the games are played, or maxFrames pass. Without maxFrames (0) a game that
     // has not ended within a generous number of frames stops the run as a violation, so a blank
     // window or a table that never deals cannot hang it.
     BotReport Run(std::int64_t maxFrames);
 
-private:
+  private:
     bool Settled(const GameControl& game) const;
     void Check(const GameControl& game, bool settled);
     void Act(GameControl& game);
@@ -46,7 +46,8 @@ private:
     void Tap(engine::Vector2 world);
     void Press(engine::Key key);
     // Sends the press, runs a frame, sends the release; the next action waits for the table.
-    void PressAndRelease(engine::PlatformEvent e, engine::PlatformEvent::Type down, engine::PlatformEvent::Type up);
+    void PressAndRelease(engine::PlatformEvent e, engine::PlatformEvent::Type down,
+                         engine::PlatformEvent::Type up);
     void PushLife(engine::PlatformEvent::Type type);
     // Counts the moves recorded since the last call; answers those that were not draws or recycles.
     int TakeNewMoves();
@@ -60,11 +61,11 @@ private:
     platform::HeadlessPlatform& platform_;
     BotOptions options_;
     BotReport report_;
-    int wait_ = 0;                // frames before the next action
+    int wait_ = 0;  // frames before the next action
     int unsettledFrames_ = 0;
     int stockTapsWithoutProgress_ = 0;  // draws and recycles since a card really moved
     int recordedMoves_ = 0;             // moves of the history already counted
-    int bestGain_ = 0;  // best of Gain in this game
+    int bestGain_ = 0;                  // best of Gain in this game
     int actionsSinceGain_ = 0;
     bool lastTapWasCard_ = false;
     int actions_ = 0;

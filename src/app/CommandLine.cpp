@@ -40,13 +40,15 @@ std::string Usage() {
     return "Usage: solitaire [options]\n"
            "  --data-dir DIR     the player's data directory (default $XDG_DATA_HOME/solitaire\n"
            "                     or ~/.local/share/solitaire)\n"
-           "  --assets DIR       the packaged assets folder (default: found beside the program)\n"
+           "  --assets DIR       the packaged assets folder (default: beside the program, in the\n"
+           "                     prefix it is installed in, or in the source tree it was built from)\n"
            "  --headless         run without a window, sound or real time\n"
            "  --frames N         quit after N frames\n"
            "  --seed N           seed of the random numbers (N > 0)\n"
            "  --window WxH       window size in pixels, e.g. 720x1280; reduced to fit the display\n"
            "                     (headless: 4096 on a side at most)\n"
            "  --screenshot FILE  write the last frame as a PNG when the program ends\n"
+           "  --screen NAME      open the screen of that class (e.g. UIStatistics) once dealt\n"
            "  --bot              with --headless: play games by itself and print a JSON summary\n"
            "  --games N          games the bot plays (default 1)\n"
            "  --draw 1|3         cards the bot's games turn from the stock (default 1)\n"
@@ -80,6 +82,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir" || flag == "--assets" || flag == "--screenshot") {
             if (!takeValue() || value.empty()) return Fail(flag + " needs a path");
             (flag == "--data-dir" ? o.dataDir : flag == "--assets" ? o.assetsDir : o.screenshot) = value;
+        } else if (flag == "--screen") {
+            if (!takeValue() || value.empty()) return Fail("--screen needs a screen's name");
+            o.screen = value;
         } else if (flag == "--frames") {
             if (!takeValue() || !ParsePositive(value, std::numeric_limits<std::int64_t>::max(), o.frames))
                 return Fail("--frames needs a whole number above 0");

@@ -14,6 +14,7 @@ struct AppOptions {
     std::uint64_t seed = 0;     // 0: seeded from the clock
     engine::Vector2Int window;  // 0 x 0: the backend's default
     std::string screenshot;     // PNG written when the program ends
+    std::string screen;         // a screen opened once the first deal lies on the table
     bool bot = false;           // play games by itself (headless only)
     int games = 1;              // games the bot plays
     int draw = 1;               // cards the bot's games turn per tap on the stock

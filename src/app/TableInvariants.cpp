@@ -11,7 +11,8 @@
 std::vector<std::string> CheckTableInvariants(const GameControl& game, bool nothingMoving) {
     std::vector<std::string> broken;
     std::array<int, 52> seen{};
-    if (game.deck.size() != 52) broken.push_back("the deck holds " + std::to_string(game.deck.size()) + " cards");
+    if (game.deck.size() != 52)
+        broken.push_back("the deck holds " + std::to_string(game.deck.size()) + " cards");
     for (const CardBase* c : game.deck) {
         int id = int(c->suit) * 13 + c->rank - 1;
         if (id < 0 || id >= 52 || ++seen[size_t(id)] > 1)

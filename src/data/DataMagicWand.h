@@ -2,6 +2,7 @@
 #include "data/RecordCheck.h"
 #include "data/Singleton.h"
 #include "engine/Records.h"
+#include "services/MessageDefine.h"
 
 // The player's magic wands and the wands still to be fetched by video. The fetch period is a
 // rolling 24 hours from the last fetch. Every change is stored at once.
@@ -18,8 +19,8 @@ class DataMagicWand : public Singleton<DataMagicWand> {
 
     static constexpr int MAX_TIMES = 10;
     static constexpr const char* SAVE_KEY = "magicWand";
-    static constexpr const char* MAGIC_WAND_COUNT_UPDATED = "magic_wand_count_updated";
-    static constexpr const char* AFTER_FETCH_MAGIC_WAND = "after_fetch_magic_wand";
+    static constexpr const char* MAGIC_WAND_COUNT_UPDATED = MessageDefine::MAGIC_WAND_COUNT_UPDATED;
+    static constexpr const char* AFTER_FETCH_MAGIC_WAND = MessageDefine::AFTER_FETCH_MAGIC_WAND;
 
     MagicWandSaver dataSave;
 

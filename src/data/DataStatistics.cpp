@@ -11,6 +11,7 @@
 #include "data/TotalStats.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
 #include "services/Utils.h"
 
 using VantorGame::Utils;
@@ -127,6 +128,13 @@ void DataStatistics::UpdateData(DataStatisticsSave& data) const {
 
 void DataStatistics::Save() {
     GameSaveData::Instance()->Save(kSaveKey, dataSave);
+}
+
+void DataStatistics::RecordGame(int mode, bool won, int score, int moves, int time) {
+    engine::PlayerPrefs::Transaction transaction;
+    TotalStats::Instance()->SetGameStats(mode, won, score, moves, time);
+    StartGame();
+    if (won) AddWinTimesForGift();
 }
 
 void DataStatistics::StartGame() {

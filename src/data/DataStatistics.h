@@ -78,6 +78,9 @@ class DataStatistics : public Singleton<DataStatistics> {
     int winTimesForGift() const { return dataSave.winTimesForGift; }
     bool isRated() const { return dataSave.isRated; }
 
+    // A finished game, won or abandoned: counted in the mode's lifetime statistics and in the
+    // career's games and gift wins, in one commit.
+    void RecordGame(int mode, bool won, int score, int moves, int time);
     void StartGame();
     void AddWinTimesForGift();
     void SetGiftProgress(int progress);

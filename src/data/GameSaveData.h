@@ -9,7 +9,7 @@
 
 // The game's gateway to the preference store; records are kept as JSON text.
 class GameSaveData : public Singleton<GameSaveData> {
-public:
+  public:
     // Stores the text and flushes the store to disk.
     void Save(const std::string& name, const std::string& data);
     // The stored text; empty when the key is absent.

@@ -175,11 +175,21 @@ void SetAndSave(GameSetting& settings, V& field, const V& value) {
 }
 }  // namespace
 
-void GameSetting::SetCardback(const std::string& name) { SetAndSave(*this, cardback, name); }
-void GameSetting::SetCardFront(int newStyle) { SetAndSave(*this, style, newStyle); }
-void GameSetting::SetBackdrop(const std::string& name) { SetAndSave(*this, backdrop, name); }
-void GameSetting::SetLanguage(const std::string& name) { SetAndSave(*this, language, name); }
-void GameSetting::SetOrientation(int value) { SetAndSave(*this, orientation, value); }
+void GameSetting::SetCardback(const std::string& name) {
+    SetAndSave(*this, cardback, name);
+}
+void GameSetting::SetCardFront(int newStyle) {
+    SetAndSave(*this, style, newStyle);
+}
+void GameSetting::SetBackdrop(const std::string& name) {
+    SetAndSave(*this, backdrop, name);
+}
+void GameSetting::SetLanguage(const std::string& name) {
+    SetAndSave(*this, language, name);
+}
+void GameSetting::SetOrientation(int value) {
+    SetAndSave(*this, orientation, value);
+}
 
 bool GameSetting::IsDailyNoticeDue() {
     std::string today = engine::Clock::Now().ToShortDate();

@@ -7,7 +7,7 @@
 // Every value read is checked against what its field can hold; a stored value of the wrong kind or
 // range is replaced by the field's default, which is stored, with a log line.
 class GameSetting : public Singleton<GameSetting> {
-public:
+  public:
     static constexpr int STYLE_COUNT = 2;  // card-face styles
 
     int hint = 1;

@@ -21,7 +21,7 @@ constexpr std::uint64_t kEraSeconds = std::uint64_t(1) << 32;
 
 using Packet = std::array<std::uint8_t, kPacketSize>;
 
-std::uint64_t BigEndian32(const Packet& data, size_t at) {
+std::uint64_t BigEndian32(std::span<const std::uint8_t> data, size_t at) {
     return std::uint64_t(data[at]) << 24 | std::uint64_t(data[at + 1]) << 16 |
            std::uint64_t(data[at + 2]) << 8 | std::uint64_t(data[at + 3]);
 }
@@ -88,16 +88,24 @@ void NtpClient::GetNetworkTime() {
     data[0] = kClientRequest;
     ssize_t length = Query(ntpServer, ntpPort, std::max(1, receiveTimeoutMs), data);
     engine::Debug::Log("GetNetworkTime socket.Receive(ntpData) len = " + std::to_string(length));
-    if (length < ssize_t(kPacketSize)) {
+    const size_t received = size_t(std::max<ssize_t>(length, 0));
+    std::optional<engine::DateTime> time = ReadAnswer(std::span(data).first(received));
+    if (!time) {
         running = -1;
         return;
     }
-    std::uint64_t seconds = BigEndian32(data, kTransmitSeconds);
-    std::uint64_t fraction = BigEndian32(data, kTransmitFraction);
+    now = *time;
+    running = 0;
+}
+
+std::optional<engine::DateTime> NtpClient::ReadAnswer(std::span<const std::uint8_t> answer) {
+    if (answer.size() < kPacketSize) return std::nullopt;
+    std::uint64_t seconds = BigEndian32(answer, kTransmitSeconds);
+    std::uint64_t fraction = BigEndian32(answer, kTransmitFraction);
     // Stamps with the top bit clear belong to the era that began in 2036.
     if (seconds < kEraSeconds / 2) seconds += kEraSeconds;
     std::uint64_t millis = seconds * 1000 + ((fraction * 1000) >> 32);
-    now = engine::Clock::ToLocal(std::int64_t(millis / 1000) - kNtpToUnixSeconds);
-    now.millisecond = int(millis % 1000);
-    running = 0;
+    engine::DateTime time = engine::Clock::ToLocal(std::int64_t(millis / 1000) - kNtpToUnixSeconds);
+    time.millisecond = int(millis % 1000);
+    return time;
 }

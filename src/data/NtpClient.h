@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "data/Singleton.h"
@@ -21,4 +23,6 @@ class NtpClient : public Singleton<NtpClient> {
     // Blocks until the server answers or the timeout passes; a failure or a short answer leaves now
     // and sets running -1.
     void GetNetworkTime();
+    // The local time of an answer's transmit stamp; none for an answer shorter than a packet.
+    static std::optional<engine::DateTime> ReadAnswer(std::span<const std::uint8_t> answer);
 };

@@ -9,13 +9,13 @@
 // Plays the game's short sound effects by name from the streaming assets' "Sound/" folder.
 // Sounds never interrupt each other: each takes an idle source or a new one.
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     std::string defaultPath;
 
     void PlaySound(const std::string& fileName);
     size_t sourceCount() const { return mAudioSourceList.size(); }
 
-private:
+  private:
     engine::Routine PlayRoutine(std::string path);
 
     std::vector<engine::AudioSource*> mAudioSourceList;

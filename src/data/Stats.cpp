@@ -86,7 +86,8 @@ std::int32_t Stats::RunningStretch() const {
 
 std::string Stats::ToJsonString() const {
     // A running clock is stored with its stretch so far, so a game saved mid-move keeps its time.
-    const std::int32_t time = startTime != 0 && !pause ? SaturatingAdd(timeElapse, RunningStretch()) : timeElapse;
+    const std::int32_t time =
+        startTime != 0 && !pause ? SaturatingAdd(timeElapse, RunningStretch()) : timeElapse;
     return engine::RecordToText(StatsData{score, moves, time});
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/DataStatistics.h"
 #include "data/GameSaveData.h"
 #include "data/Saturating.h"
 #include "engine/Debug.h"
@@ -116,13 +115,8 @@ void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int t
                        ", result = " + (result ? "true" : "false") + ", score = " + std::to_string(score) +
                        ", moves = " + std::to_string(moves) + ", time = " + std::to_string(time));
     Stats& s = ModeStats(mode);
-    auto* career = DataStatistics::Instance();
     SaturatingIncrement(s.gamePlayed);
-    career->StartGame();
-    if (result) {
-        SaturatingIncrement(s.gameWon);
-        career->AddWinTimesForGift();
-    }
+    if (result) SaturatingIncrement(s.gameWon);
     s.winningStreak = result ? SaturatingAdd(s.lastGameResult ? s.winningStreak : 0, 1) : 0;
     s.lastGameResult = result;
     s.bestMoves = FewerRecord(s.bestMoves, moves);

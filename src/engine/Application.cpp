@@ -2,12 +2,26 @@
 
 namespace engine {
 
-std::string Application::persistentDataPath() { return Engine::Get().options().dataPath; }
-std::string Application::streamingAssetsPath() { return Engine::Get().options().assetsPath + "/StreamingAssets"; }
-std::string Application::assetsPath() { return Engine::Get().options().assetsPath; }
-RuntimePlatform Application::platform() { return Engine::Get().options().runtimePlatform; }
-bool Application::isFocused() { return Engine::Get().focused(); }
-bool Application::isPaused() { return Engine::Get().paused(); }
-void Application::Quit() { Engine::Get().Quit(); }
+std::string Application::persistentDataPath() {
+    return Engine::Get().options().dataPath;
+}
+std::string Application::streamingAssetsPath() {
+    return Engine::Get().options().assetsPath + "/StreamingAssets";
+}
+std::string Application::assetsPath() {
+    return Engine::Get().options().assetsPath;
+}
+RuntimePlatform Application::platform() {
+    return Engine::Get().options().runtimePlatform;
+}
+bool Application::isFocused() {
+    return Engine::Get().focused();
+}
+bool Application::isPaused() {
+    return Engine::Get().paused();
+}
+void Application::Quit() {
+    Engine::Get().Quit();
+}
 
 }  // namespace engine

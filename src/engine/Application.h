@@ -7,7 +7,7 @@ namespace engine {
 
 // The running application: its data locations, platform and life.
 class Application {
-public:
+  public:
     // The player's writable data directory.
     static std::string persistentDataPath();
     // The packaged read-only assets folder's streaming part.

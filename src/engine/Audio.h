@@ -8,7 +8,7 @@ namespace engine {
 
 // Plays clips on the backend's audio device; one voice at a time.
 class AudioSource : public Behaviour {
-public:
+  public:
     AudioClipPtr clip;
     float volume = 1;
 
@@ -18,7 +18,7 @@ public:
     bool isPlaying() const;
     void OnDestroy() override { Stop(); }
 
-private:
+  private:
     int voice_ = -1;
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     virtual ~AudioClip() = default;
     std::string path;
     float length = 0;  // seconds
@@ -14,7 +14,7 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 // Sound output of a backend.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // nullptr when the file cannot be read.
     virtual AudioClipPtr LoadClip(const std::string& path) = 0;

@@ -8,9 +8,13 @@ namespace engine {
 
 Behaviour::~Behaviour() = default;
 
-Transform& Behaviour::transform() const { return owner_->transform(); }
+Transform& Behaviour::transform() const {
+    return owner_->transform();
+}
 
-bool Behaviour::isActiveAndEnabled() const { return enabledState_ && !pendingDestroy_; }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabledState_ && !pendingDestroy_;
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -33,8 +37,12 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
     return Engine::Get().routines().Start(std::move(routine), this);
 }
 
-void Behaviour::StopCoroutine(RoutineId id) { Engine::Get().routines().Stop(id); }
+void Behaviour::StopCoroutine(RoutineId id) {
+    Engine::Get().routines().Stop(id);
+}
 
-void Behaviour::StopAllCoroutines() { Engine::Get().routines().StopOwnedBy(this); }
+void Behaviour::StopAllCoroutines() {
+    Engine::Get().routines().StopOwnedBy(this);
+}
 
 }  // namespace engine

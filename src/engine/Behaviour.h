@@ -15,7 +15,7 @@ class TemplateProperties;
 
 // Base of every component. Hooks are called by the engine in the fixed frame order.
 class Behaviour {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
@@ -60,12 +60,12 @@ public:
     virtual void OnDrag(PointerEventData&) {}
     virtual void OnEndDrag(PointerEventData&) {}
 
-protected:
+  protected:
     // Components that handle pointer events set this; the event system delivers a gesture to the
     // nearest object, from the hit one upwards, that carries such a component.
     bool receivesPointer_ = false;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;

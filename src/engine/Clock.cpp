@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <string_view>
 
 namespace engine {
 
@@ -41,7 +42,9 @@ std::shared_ptr<WallClock>& ClockSlot() {
 }
 }  // namespace
 
-std::int64_t DateTime::DaysSinceEpoch() const { return DaysFromCivil(year, month, day); }
+std::int64_t DateTime::DaysSinceEpoch() const {
+    return DaysFromCivil(year, month, day);
+}
 
 std::int64_t DateTime::ToEpochSeconds() const {
     return DaysSinceEpoch() * 86400 + hour * 3600 + minute * 60 + second;
@@ -64,7 +67,9 @@ DateTime DateTime::FromDays(std::int64_t days) {
     return t;
 }
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -77,7 +82,9 @@ int DateTime::DayOfWeek() const {
     return int(((d % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
 
-int DateTime::DayOfYear() const { return int(DaysSinceEpoch() - DaysFromCivil(year, 1, 1)) + 1; }
+int DateTime::DayOfYear() const {
+    return int(DaysSinceEpoch() - DaysFromCivil(year, 1, 1)) + 1;
+}
 
 DateTime DateTime::AddSeconds(std::int64_t seconds) const {
     return FromEpochSeconds(ToEpochSeconds() + seconds, millisecond);
@@ -90,9 +97,18 @@ std::string DateTime::ToShortDate() const {
 }
 
 bool DateTime::ParseShortDate(const std::string& text, DateTime& out) {
-    int m = 0, d = 0, y = 0;
-    char tail = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &m, &d, &y, &tail) != 3) return false;
+    static constexpr std::string_view kShape = "00/00/0000";
+    if (text.size() != kShape.size()) return false;
+    for (size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return false;
+    }
+    auto number = [&](size_t at, size_t length) {
+        int value = 0;
+        for (size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int m = number(0, 2), d = number(3, 2), y = number(6, 4);
     if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
     out = DateTime{y, m, d};
     return true;
@@ -136,8 +152,12 @@ WallClock& Clock::Current() {
     return *ClockSlot();
 }
 
-std::int64_t Clock::UnixMillis() { return Current().NowUnixMillis(); }
-std::int64_t Clock::UnixSeconds() { return FloorDiv(UnixMillis(), 1000); }
+std::int64_t Clock::UnixMillis() {
+    return Current().NowUnixMillis();
+}
+std::int64_t Clock::UnixSeconds() {
+    return FloorDiv(UnixMillis(), 1000);
+}
 
 DateTime Clock::UtcNow() {
     std::int64_t ms = UnixMillis();

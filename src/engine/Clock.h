@@ -34,7 +34,7 @@ struct DateTime {
 
 // The wall clock: current UTC time and the local zone's offset.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual std::int64_t NowUnixMillis() = 0;
     // Local time minus UTC, in seconds, at the given moment.
@@ -43,7 +43,7 @@ public:
 
 // The operating system's clock and time zone.
 class SystemClock : public WallClock {
-public:
+  public:
     std::int64_t NowUnixMillis() override;
     int LocalOffsetSeconds(std::int64_t unixSeconds) override;
 };
@@ -51,7 +51,7 @@ public:
 // A clock for tests: starts at a given moment, follows a monotonic source (such as the headless
 // backend's virtual time) and can be moved by hand.
 class FakeClock : public WallClock {
-public:
+  public:
     FakeClock(std::int64_t startUnixSeconds, int localOffsetSeconds, std::function<double()> monotonic = {});
     std::int64_t NowUnixMillis() override;
     int LocalOffsetSeconds(std::int64_t) override { return offset_; }
@@ -60,7 +60,7 @@ public:
     void SetNow(std::int64_t unixSeconds);
     void SetLocalOffset(int seconds) { offset_ = seconds; }
 
-private:
+  private:
     std::int64_t startMillis_;
     int offset_;
     std::function<double()> monotonic_;
@@ -70,7 +70,7 @@ private:
 
 // The one injectable source of wall-clock time.
 class Clock {
-public:
+  public:
     static void Set(std::shared_ptr<WallClock> clock);
     static WallClock& Current();
     static std::int64_t UnixSeconds();

@@ -12,7 +12,7 @@ namespace engine {
 // The component types templates can name, per engine. The engine's own types ("Canvas",
 // "CanvasGroup", "RectMask") are registered from the start; the game registers its own at start-up.
 class ComponentRegistry : public EngineService {
-public:
+  public:
     // Adds a component of one type to an object and returns it.
     using Adder = std::function<Behaviour*(GameObject&)>;
 
@@ -31,7 +31,7 @@ public:
     // Adds a component of the named type; nullptr when the type is unknown.
     Behaviour* Add(std::string_view typeName, GameObject& object) const;
 
-private:
+  private:
     std::map<std::string, Adder, std::less<>> adders_;
 };
 

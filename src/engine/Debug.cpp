@@ -24,11 +24,16 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::None: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::None:
+            break;
     }
     return "";
 }
@@ -40,7 +45,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
     {
         std::lock_guard lock(s.mutex);
         if (level < s.filter || level == LogLevel::None) return;
-        if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
+        if (s.toStderr)
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
         if (s.file.isOpen())
             s.file.Write("[" + std::string(LevelName(level)) + "] " + std::string(message) + "\n");
         if (s.sinks.empty()) return;

@@ -12,7 +12,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, None = 4 };
 // The one log of the program: lines go to standard error and, once a file is set, to the log file,
 // which starts over past a size, keeping two older files (see RotatingFile).
 class Debug {
-public:
+  public:
     static void Log(std::string_view message) { Write(LogLevel::Info, message); }
     static void LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void LogError(std::string_view message) { Write(LogLevel::Error, message); }

@@ -43,8 +43,12 @@ Engine::~Engine() {
     current = nullptr;
 }
 
-Engine& Engine::Get() { return *current; }
-Engine* Engine::TryGet() { return current; }
+Engine& Engine::Get() {
+    return *current;
+}
+Engine* Engine::TryGet() {
+    return current;
+}
 
 bool Engine::IsLive(const Behaviour& b) {
     return !b.pendingDestroy_ && b.owner_ && b.owner_->activeInHierarchy();
@@ -62,10 +66,16 @@ void Engine::Unregister(Behaviour* b) {
     }
 }
 
-void Engine::QueueDestroy(GameObject* object) { destroyObjects_.emplace_back(object); }
-void Engine::QueueDestroy(Behaviour* component) { destroyComponents_.emplace_back(component); }
+void Engine::QueueDestroy(GameObject* object) {
+    destroyObjects_.emplace_back(object);
+}
+void Engine::QueueDestroy(Behaviour* component) {
+    destroyComponents_.emplace_back(component);
+}
 
-void Engine::Quit() { quitRequested_ = true; }
+void Engine::Quit() {
+    quitRequested_ = true;
+}
 
 template <class F>
 void Engine::ForEachBehaviour(F f) {
@@ -115,7 +125,8 @@ void Engine::HandlePlatformEvents() {
                     Screen::Rotate();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -36,7 +36,7 @@ struct EngineOptions {
 // The engine: owns the scenes, the component registry, the routine runner, the messenger and
 // the services, and runs frames in a fixed order.
 class Engine {
-public:
+  public:
     Engine(Platform& platform, EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -109,7 +109,7 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
     friend class SceneManager;

@@ -8,7 +8,7 @@ namespace engine {
 // A per-engine subsystem that takes part in the frame. Each hook runs at its place in the frame
 // order (see Engine::RunFrame); services run in the order they were created.
 class EngineService {
-public:
+  public:
     virtual ~EngineService() = default;
     // Platform events of this frame, before any update.
     virtual void OnInput(const std::vector<PlatformEvent>&) {}

@@ -8,7 +8,9 @@ namespace engine {
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
-GameObject::~GameObject() { Teardown(); }
+GameObject::~GameObject() {
+    Teardown();
+}
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     Scene* scene = parent ? parent->scene_ : &Engine::Get().scenes().activeScene();
@@ -161,8 +163,12 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, std::move(owned));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;

@@ -15,7 +15,7 @@ class Scene;
 // A scene object: name, active flag, parent, ordered children (the drawing order among siblings),
 // transform and components. A parent owns its children; a scene owns its root objects.
 class GameObject {
-public:
+  public:
     // Creates an object under parent, or as a root of the active scene.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // Deferred to the end of the frame; the object stops receiving events at once.
@@ -95,7 +95,7 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;
@@ -108,7 +108,10 @@ private:
     void MarkPending();
     // Runs OnDisable and OnDestroy of the subtree and kills its weak references; idempotent.
     void Teardown();
-    void MarkDestroyed() { MarkPending(); Teardown(); }
+    void MarkDestroyed() {
+        MarkPending();
+        Teardown();
+    }
     static void TeardownComponent(Behaviour& component);
 
     std::string name_;

@@ -28,7 +28,7 @@ struct DrawContext {
 // A component that draws itself. Drawables are drawn in scene order (parents before children,
 // siblings in order): first the world, then every canvas by sorting order.
 class Drawable : public Behaviour {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 
@@ -40,7 +40,7 @@ public:
 
 // Root of a user-interface tree; its rectangle covers the screen.
 class Canvas : public Behaviour {
-public:
+  public:
     int sortingOrder = 0;
     void Configure(const TemplateProperties& properties) override;
     void Awake() override;
@@ -48,7 +48,7 @@ public:
 
 // Fades a subtree and controls whether it takes pointer events.
 class CanvasGroup : public Behaviour {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -60,7 +60,7 @@ class RectMask : public Behaviour {};
 
 // Draws the scenes each frame and keeps the list of what was drawn, topmost last, for hit tests.
 class SceneRenderer {
-public:
+  public:
     struct DrawnItem {
         std::weak_ptr<Life> life;
         Drawable* drawable = nullptr;
@@ -79,7 +79,7 @@ public:
     // The topmost drawn raycast target under the world point, or nullptr.
     const DrawnItem* Raycast(Vector2 world) const;
 
-private:
+  private:
     struct Walk;
     std::vector<DrawnItem> drawn_;
     std::vector<Canvas*> canvases_;

@@ -25,23 +25,46 @@ void InputState::Apply(const PlatformEvent& e) {
             held_[size_t(e.key)] = false;
             up_[size_t(e.key)] = true;
             break;
-        case T::PointerDown: pointerHeld_ = pointerPressed_ = true; pointer_ = e.position; break;
-        case T::PointerMove: pointer_ = e.position; break;
-        case T::PointerUp: pointerHeld_ = false; pointer_ = e.position; break;
+        case T::PointerDown:
+            pointerHeld_ = pointerPressed_ = true;
+            pointer_ = e.position;
+            break;
+        case T::PointerMove:
+            pointer_ = e.position;
+            break;
+        case T::PointerUp:
+            pointerHeld_ = false;
+            pointer_ = e.position;
+            break;
         case T::FocusLost:
             held_.fill(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-bool Input::GetKey(Key k) { return Engine::Get().input().GetKey(k); }
-bool Input::GetKeyDown(Key k) { return Engine::Get().input().GetKeyDown(k); }
-bool Input::GetKeyDown(Key k, KeyMods mods) { return Engine::Get().input().GetKeyDown(k, mods); }
-bool Input::GetKeyUp(Key k) { return Engine::Get().input().GetKeyUp(k); }
-bool Input::GetMouseButton() { return Engine::Get().input().pointerHeld(); }
-bool Input::GetMouseButtonDown() { return Engine::Get().input().pointerPressed(); }
-Vector2 Input::pointerPosition() { return Screen::ScreenToWorld(Engine::Get().input().pointerPixels()); }
+bool Input::GetKey(Key k) {
+    return Engine::Get().input().GetKey(k);
+}
+bool Input::GetKeyDown(Key k) {
+    return Engine::Get().input().GetKeyDown(k);
+}
+bool Input::GetKeyDown(Key k, KeyMods mods) {
+    return Engine::Get().input().GetKeyDown(k, mods);
+}
+bool Input::GetKeyUp(Key k) {
+    return Engine::Get().input().GetKeyUp(k);
+}
+bool Input::GetMouseButton() {
+    return Engine::Get().input().pointerHeld();
+}
+bool Input::GetMouseButtonDown() {
+    return Engine::Get().input().pointerPressed();
+}
+Vector2 Input::pointerPosition() {
+    return Screen::ScreenToWorld(Engine::Get().input().pointerPixels());
+}
 
 DeviceOrientation Input::deviceOrientation() {
     Vector2Int size = Engine::Get().platform().WindowSize();

@@ -18,7 +18,7 @@ struct KeyMods {
 
 // Keyboard and pointer state of the current frame.
 class InputState {
-public:
+  public:
     void BeginFrame();
     void Apply(const PlatformEvent& e);
 
@@ -31,7 +31,7 @@ public:
     bool pointerPressed() const { return pointerPressed_; }
     Vector2 pointerPixels() const { return pointer_; }
 
-private:
+  private:
     std::array<bool, size_t(Key::Count)> held_{}, down_{}, up_{};
     std::array<KeyMods, size_t(Key::Count)> downMods_{};
     bool pointerHeld_ = false;
@@ -40,7 +40,7 @@ private:
 };
 
 class Input {
-public:
+  public:
     static bool GetKey(Key k);
     static bool GetKeyDown(Key k);
     static bool GetKeyDown(Key k, KeyMods mods);

@@ -7,7 +7,7 @@ namespace engine {
 // The localization table: texts by key for each known language, loaded from the CSV resource
 // "Localization" (header: KEY, then one column per language).
 class Localization {
-public:
+  public:
     // Loads the table on first use; a missing or malformed file leaves it empty (logged).
     static bool Load();
     // The text of key in the current language; empty when the table lacks it.

@@ -5,9 +5,12 @@
 
 namespace engine {
 
-Messenger::Bus& Messenger::Current() { return Engine::Get().messenger(); }
+Messenger::Bus& Messenger::Current() {
+    return Engine::Get().messenger();
+}
 
-ListenerId Messenger::Bus::Add(const std::string& eventType, std::type_index signature, std::shared_ptr<void> handler) {
+ListenerId Messenger::Bus::Add(const std::string& eventType, std::type_index signature,
+                               std::shared_ptr<void> handler) {
     auto it = events_.find(eventType);
     if (it == events_.end()) {
         it = events_.emplace(eventType, Event{signature, {}}).first;
@@ -34,7 +37,8 @@ std::vector<std::shared_ptr<void>> Messenger::Bus::Handlers(const std::string& e
     auto it = events_.find(eventType);
     if (it == events_.end() || it->second.entries.empty()) return out;
     if (it->second.signature != signature) {
-        Debug::LogError("Messenger: broadcast of \"" + eventType + "\" with arguments its listeners do not take");
+        Debug::LogError("Messenger: broadcast of \"" + eventType +
+                        "\" with arguments its listeners do not take");
         return out;
     }
     out.reserve(it->second.entries.size());

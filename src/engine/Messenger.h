@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -15,7 +15,7 @@ using ListenerId = std::uint64_t;
 // event name has the same signature. Delivery is synchronous. A broadcast or registration whose
 // signature differs from the event's is logged as an error and ignored.
 class Messenger {
-public:
+  public:
     template <class... A>
     static ListenerId AddListener(const std::string& eventType,
                                   std::type_identity_t<std::function<void(A...)>> handler) {
@@ -23,7 +23,9 @@ public:
         auto box = std::make_shared<std::function<void(A...)>>(std::move(handler));
         return Current().Add(eventType, Signature<A...>(), std::move(box));
     }
-    static void RemoveListener(const std::string& eventType, ListenerId id) { Current().Remove(eventType, id); }
+    static void RemoveListener(const std::string& eventType, ListenerId id) {
+        Current().Remove(eventType, id);
+    }
 
     template <class... A>
     static void Broadcast(const std::string& eventType, A... args) {
@@ -38,14 +40,16 @@ public:
 
     // The state behind the static calls; one per engine.
     class Bus {
-    public:
-        ListenerId Add(const std::string& eventType, std::type_index signature, std::shared_ptr<void> handler);
+      public:
+        ListenerId Add(const std::string& eventType, std::type_index signature,
+                       std::shared_ptr<void> handler);
         void Remove(const std::string& eventType, ListenerId id);
-        std::vector<std::shared_ptr<void>> Handlers(const std::string& eventType, std::type_index signature) const;
+        std::vector<std::shared_ptr<void>> Handlers(const std::string& eventType,
+                                                    std::type_index signature) const;
         bool Has(const std::string& eventType) const;
         void Clear() { events_.clear(); }
 
-    private:
+      private:
         struct Entry {
             ListenerId id;
             std::shared_ptr<void> handler;
@@ -58,7 +62,7 @@ public:
         ListenerId nextId_ = 1;
     };
 
-private:
+  private:
     template <class... A>
     static std::type_index Signature() {
         return typeid(void (*)(std::decay_t<A>...));

@@ -9,23 +9,81 @@
 namespace engine {
 
 enum class Key {
-    Unknown, Escape, Return, Space, Backspace, Tab, Delete,
-    Left, Right, Up, Down,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Unknown,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
     Count
 };
 
 // Something the backend saw happen: pointer and keys, window changes, the application's life.
 struct PlatformEvent {
     enum class Type {
-        PointerDown, PointerMove, PointerUp,
-        KeyDown, KeyUp,
-        Resized,         // size
-        Paused,          // the window was minimised: the application goes to the background
-        Resumed,         // restored from the background
-        FocusGained, FocusLost,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        Resized,  // size
+        Paused,   // the window was minimised: the application goes to the background
+        Resumed,  // restored from the background
+        FocusGained,
+        FocusLost,
         CloseRequested,  // the window was closed
     };
     Type type = Type::PointerMove;
@@ -43,7 +101,7 @@ Vector2Int FitWithin(Vector2Int size, Vector2Int bound);
 
 // The backend: window (or none), renderer, audio, events and time.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     virtual std::string Name() const = 0;  // "sdl" or "headless"
     virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;

@@ -19,7 +19,7 @@ namespace engine {
 // next start. A commit that fails keeps its changes and tries them again at the next save, logged
 // once until a commit succeeds.
 class PlayerPrefs {
-public:
+  public:
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetString(const std::string& key, const std::string& value);

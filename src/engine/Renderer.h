@@ -10,7 +10,7 @@ namespace engine {
 
 // A picture loaded by a backend. Pixel sizes; the backend keeps its own handle.
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     int width = 0;
     int height = 0;
@@ -31,9 +31,15 @@ struct TextRun {
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct TextStyle {
@@ -46,7 +52,7 @@ struct TextStyle {
 
 // Drawing surface of a backend. All positions are screen pixels.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // PNG or JPEG; nullptr when the file cannot be read.
     virtual TexturePtr LoadTexture(const std::string& path) = 0;
@@ -56,11 +62,14 @@ public:
 
     virtual void BeginFrame(Color clear) = 0;
     // source is in texture pixels with the origin at the top-left.
-    virtual void DrawTexture(const Texture& texture, const Rect& source, const ScreenQuad& target, Color tint) = 0;
+    virtual void DrawTexture(const Texture& texture, const Rect& source, const ScreenQuad& target,
+                             Color tint) = 0;
     virtual void FillQuad(const ScreenQuad& target, Color color) = 0;
     // Lays the runs out inside the box (rotation ignored) as the style says.
-    virtual void DrawText(const std::vector<TextRun>& runs, const TextStyle& style, const ScreenQuad& box) = 0;
-    virtual Vector2 MeasureText(const std::vector<TextRun>& runs, const TextStyle& style, float wrapWidth) = 0;
+    virtual void DrawText(const std::vector<TextRun>& runs, const TextStyle& style,
+                          const ScreenQuad& box) = 0;
+    virtual Vector2 MeasureText(const std::vector<TextRun>& runs, const TextStyle& style,
+                                float wrapWidth) = 0;
     virtual void PushClip(const Rect& screenRect) = 0;  // x, y is the top-left corner
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;

@@ -14,7 +14,7 @@ namespace engine {
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    Rect pixels;            // region of the texture, origin top-left
+    Rect pixels;  // region of the texture, origin top-left
     float pixelsPerUnit = 2;
     // Nine-slice border in world units: left, bottom, right, top (all 0: not sliced).
     float border[4] = {0, 0, 0, 0};
@@ -28,7 +28,7 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 // ("UI/Common/button", "Prefabs/CardBase", "Levels/levels"). Loads are cached; a missing
 // resource answers empty and logs one line.
 class Resources {
-public:
+  public:
     static SpritePtr LoadSprite(const std::string& path);
     // Every sprite in the folder and its sub-folders, sorted by path.
     static std::vector<SpritePtr> LoadAllSprites(const std::string& folder);

@@ -26,7 +26,7 @@ enum class WaitKind { None, Frame, Seconds, Until, FixedUpdate, EndOfFrame, Chil
 // A routine: a C++20 coroutine run by the engine over frames. It owns its frame; the engine's
 // routine runner owns the routines it was given.
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         std::int64_t resumeFrame = 0;  // Frame: first frame it may resume in
@@ -35,7 +35,9 @@ public:
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> parent;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -84,7 +86,7 @@ public:
     }
     void await_resume() noexcept {}
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -104,11 +106,21 @@ struct Awaiter {
     void await_resume() const noexcept {}
 };
 
-inline Awaiter Frame() { return {WaitKind::Frame, 0, {}}; }
-inline Awaiter Seconds(double s) { return {WaitKind::Seconds, s, {}}; }
-inline Awaiter Until(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
-inline Awaiter FixedUpdate() { return {WaitKind::FixedUpdate, 0, {}}; }
-inline Awaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline Awaiter Frame() {
+    return {WaitKind::Frame, 0, {}};
+}
+inline Awaiter Seconds(double s) {
+    return {WaitKind::Seconds, s, {}};
+}
+inline Awaiter Until(std::function<bool()> predicate) {
+    return {WaitKind::Until, 0, std::move(predicate)};
+}
+inline Awaiter FixedUpdate() {
+    return {WaitKind::FixedUpdate, 0, {}};
+}
+inline Awaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
 
 }  // namespace Wait
 

@@ -23,10 +23,17 @@ void Wait::Awaiter::await_suspend(Routine::Handle h) {
     p.wait = kind;
     Engine* engine = Engine::TryGet();
     switch (kind) {
-        case WaitKind::Frame: p.resumeFrame = engine ? engine->time().frameCount + 1 : 0; break;
-        case WaitKind::Seconds: p.resumeAt = (engine ? engine->time().time : 0) + seconds; break;
-        case WaitKind::Until: p.until = std::move(predicate); break;
-        default: break;
+        case WaitKind::Frame:
+            p.resumeFrame = engine ? engine->time().frameCount + 1 : 0;
+            break;
+        case WaitKind::Seconds:
+            p.resumeAt = (engine ? engine->time().time : 0) + seconds;
+            break;
+        case WaitKind::Until:
+            p.until = std::move(predicate);
+            break;
+        default:
+            break;
     }
 }
 
@@ -37,7 +44,9 @@ Routine::Handle Leaf(Routine::Handle h) {
 }
 }  // namespace
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+    StopAll();
+}
 
 RoutineId RoutineRunner::Start(Routine routine, Behaviour* owner, std::string tag) {
     if (!routine.valid() || routine.done()) return 0;
@@ -87,7 +96,8 @@ bool RoutineRunner::IsTagRunning(const std::string& tag) const {
 }
 
 size_t RoutineRunner::count() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopRequested; }));
+    return size_t(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopRequested; }));
 }
 
 void RoutineRunner::Resume(Entry& entry) {
@@ -113,10 +123,14 @@ void RoutineRunner::ResumeWhere(Ready ready) {
 void RoutineRunner::ResumeFrameWaits(std::int64_t frame, double time) {
     ResumeWhere([&](Routine::promise_type& p) {
         switch (p.wait) {
-            case WaitKind::Frame: return frame >= p.resumeFrame;
-            case WaitKind::Seconds: return time >= p.resumeAt;
-            case WaitKind::Until: return !p.until || p.until();
-            default: return false;
+            case WaitKind::Frame:
+                return frame >= p.resumeFrame;
+            case WaitKind::Seconds:
+                return time >= p.resumeAt;
+            case WaitKind::Until:
+                return !p.until || p.until();
+            default:
+                return false;
         }
     });
 }
@@ -133,7 +147,8 @@ void RoutineRunner::Compact() {
     // A routine that stops itself (or is stopped while another runs) is destroyed once no
     // routine is executing, so no frame is destroyed while it runs.
     if (running_ > 0) return;
-    auto it = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopRequested; });
+    auto it = std::stable_partition(entries_.begin(), entries_.end(),
+                                    [](const auto& e) { return !e->stopRequested; });
     std::vector<std::unique_ptr<Entry>> finished;
     finished.insert(finished.end(), std::make_move_iterator(it), std::make_move_iterator(entries_.end()));
     entries_.erase(it, entries_.end());

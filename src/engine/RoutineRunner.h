@@ -11,7 +11,7 @@ class Behaviour;
 
 // Owns running routines and resumes each one when its wait is over.
 class RoutineRunner {
-public:
+  public:
     RoutineRunner() = default;
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -32,7 +32,7 @@ public:
     void ResumeFixedUpdateWaits();
     void ResumeEndOfFrameWaits();
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         Routine routine;

@@ -18,9 +18,13 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(const std::string& name) const { return builders_.count(name) > 0; }
+bool SceneManager::IsRegistered(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) {

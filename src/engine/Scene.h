@@ -11,7 +11,7 @@ class GameObject;
 
 // A loaded scene: an ordered list of root objects.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* FindRoot(const std::string& name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     std::string name_;
@@ -39,7 +39,7 @@ struct AsyncOperation {
 
 // Registered scenes by name; loads replace the active scene, keeping the persistent objects.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     SceneManager();
@@ -61,7 +61,7 @@ public:
     // Destroys every object of every scene (engine shutdown).
     void UnloadAll();
 
-private:
+  private:
     void Activate(const std::string& name);
 
     std::map<std::string, Builder> builders_;

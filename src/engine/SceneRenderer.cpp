@@ -18,15 +18,21 @@ ScreenQuad DrawContext::Quad(const Transform& transform, const Rect& local) cons
     return q;
 }
 
-Rect Drawable::LocalBounds() const { return transform().rect(); }
+Rect Drawable::LocalBounds() const {
+    return transform().rect();
+}
 
 bool Drawable::HitTest(Vector2 world) const {
     return LocalBounds().Contains(transform().InverseTransformPoint(world));
 }
 
-void Canvas::Configure(const TemplateProperties& p) { sortingOrder = p.GetInt("sortingOrder", sortingOrder); }
+void Canvas::Configure(const TemplateProperties& p) {
+    sortingOrder = p.GetInt("sortingOrder", sortingOrder);
+}
 
-void Canvas::Awake() { transform().MakeRect(); }
+void Canvas::Awake() {
+    transform().MakeRect();
+}
 
 void CanvasGroup::Configure(const TemplateProperties& p) {
     alpha = p.GetFloat("alpha", alpha);
@@ -76,7 +82,8 @@ struct SceneRenderer::Walk {
             }
             clips.push_back(r);
             Vector2 topLeft = context.ToScreen({r.x, r.y + r.height});
-            context.renderer.PushClip({topLeft.x, topLeft.y, r.width * context.pixelsPerUnit, r.height * context.pixelsPerUnit});
+            context.renderer.PushClip(
+                {topLeft.x, topLeft.y, r.width * context.pixelsPerUnit, r.height * context.pixelsPerUnit});
             masked = true;
         }
         for (auto& component : object.components()) {
@@ -84,10 +91,12 @@ struct SceneRenderer::Walk {
             if (!d || !d->enabled()) continue;
             context.alpha = alpha;
             d->Draw(context);
-            DrawnItem item{d->life(), d, blocks, interactable, !clips.empty(), clips.empty() ? Rect{} : clips.back()};
+            DrawnItem item{
+                d->life(), d, blocks, interactable, !clips.empty(), clips.empty() ? Rect{} : clips.back()};
             owner.drawn_.push_back(item);
         }
-        for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), true, alpha, interactable, blocks);
+        for (int i = 0; i < object.childCount(); ++i)
+            Visit(*object.GetChild(i), true, alpha, interactable, blocks);
         if (masked) {
             clips.pop_back();
             context.renderer.PopClip();

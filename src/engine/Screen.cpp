@@ -10,14 +10,24 @@ namespace {
 struct OrientationRequest : EngineService {
     ScreenOrientation requested = ScreenOrientation::AutoRotation;
 };
-ScreenOrientation& Requested() { return Engine::Get().Service<OrientationRequest>().requested; }
+ScreenOrientation& Requested() {
+    return Engine::Get().Service<OrientationRequest>().requested;
+}
 
-Vector2Int Size() { return Engine::Get().platform().WindowSize(); }
-bool IsLandscape(Vector2Int s) { return s.x > s.y; }
+Vector2Int Size() {
+    return Engine::Get().platform().WindowSize();
+}
+bool IsLandscape(Vector2Int s) {
+    return s.x > s.y;
+}
 }  // namespace
 
-int Screen::width() { return Size().x; }
-int Screen::height() { return Size().y; }
+int Screen::width() {
+    return Size().x;
+}
+int Screen::height() {
+    return Size().y;
+}
 
 float Screen::pixelsPerUnit() {
     Vector2Int s = Size();
@@ -49,7 +59,9 @@ ScreenOrientation Screen::orientation() {
     return IsLandscape(Size()) ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
-ScreenOrientation Screen::requestedOrientation() { return Requested(); }
+ScreenOrientation Screen::requestedOrientation() {
+    return Requested();
+}
 
 void Screen::SetOrientation(ScreenOrientation o) {
     Requested() = o;

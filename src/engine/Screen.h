@@ -8,7 +8,7 @@ enum class ScreenOrientation { Portrait, LandscapeLeft, AutoRotation };
 // The screen and the mapping between world units and pixels. World units are canvas units: the
 // shorter side of the screen is 720 units, the origin is the screen's centre, y points up.
 class Screen {
-public:
+  public:
     static constexpr float kReferenceShortSide = 720;
 
     static int width();

@@ -14,14 +14,14 @@ namespace engine {
 
 // Per-engine record of the one instance of each singleton type.
 class SingletonRegistry : public EngineService {
-public:
+  public:
     struct Slot {
         WeakRef<Behaviour> instance;
         bool applicationIsQuitting = false;
     };
     Slot& For(std::type_index type) { return slots_[type]; }
 
-private:
+  private:
     std::unordered_map<std::type_index, Slot> slots_;
 };
 
@@ -32,12 +32,13 @@ std::string ReadableTypeName(const std::type_info& type);
 // that survives scene loads. T derives from Singleton<T>.
 template <class T>
 class Singleton : public Behaviour {
-public:
+  public:
     static T* Instance() {
         auto& slot = Engine::Get().Service<SingletonRegistry>().For(typeid(T));
         if (slot.applicationIsQuitting) {
-            Debug::LogWarning("[Singleton] Instance '" + ReadableTypeName(typeid(T)) +
-                              "' already destroyed on application quit. Won't create again - returning null.");
+            Debug::LogWarning(
+                "[Singleton] Instance '" + ReadableTypeName(typeid(T)) +
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard lock(mutex_);
@@ -45,7 +46,8 @@ public:
         auto found = Engine::Get().FindObjectsOfType<T>();
         if (found.size() > 1) {
             Debug::LogError(
-                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                "Reopenning "
                 "the scene might fix it.");
             slot.instance = found.front();
         } else if (found.empty()) {
@@ -54,8 +56,8 @@ public:
             T* created = holder->AddComponent<T>();
             GameObject::DontDestroyOnLoad(holder);
             slot.instance = created;
-            Debug::Log("[Singleton] An instance of " + name + " is needed in the scene, so '" + holder->name() +
-                       "' was created with DontDestroyOnLoad.");
+            Debug::Log("[Singleton] An instance of " + name + " is needed in the scene, so '" +
+                       holder->name() + "' was created with DontDestroyOnLoad.");
         } else {
             slot.instance = found.front();
             Debug::Log("[Singleton] Using instance already created: " + found.front()->gameObject().name());
@@ -64,10 +66,11 @@ public:
     }
 
     void OnDestroy() override {
-        if (Engine* engine = Engine::TryGet()) engine->Service<SingletonRegistry>().For(typeid(T)).applicationIsQuitting = true;
+        if (Engine* engine = Engine::TryGet())
+            engine->Service<SingletonRegistry>().For(typeid(T)).applicationIsQuitting = true;
     }
 
-private:
+  private:
     static inline std::mutex mutex_;
 };
 

@@ -83,7 +83,7 @@ const LoadedTemplate* Load(const std::string& path) {
 
 // Builds one instantiation, keeping the chain of templates being built against nesting cycles.
 class Builder {
-public:
+  public:
     struct Built {
         GameObject* root = nullptr;  // inactive
         bool active = true;          // the flag the file gives the root
@@ -121,7 +121,7 @@ public:
         return {root, t->root.active.value_or(true)};
     }
 
-private:
+  private:
     // False, with error set, when a component cannot take the properties the file gives it.
     bool Fill(const TemplateNode& node, GameObject& object, const std::string& objectPath,
               std::string& error) {

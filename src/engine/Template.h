@@ -28,7 +28,7 @@
 namespace engine {
 
 class Templates {
-public:
+  public:
     // Builds the tree inactive, adds and configures its components, then sets the root's active
     // flag from the file, so Awake and OnEnable see configured components. nullptr (logged) when the
     // template is missing or malformed or a component cannot take its properties; an unknown

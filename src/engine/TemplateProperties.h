@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Math.h"
 
@@ -11,7 +10,7 @@ namespace engine {
 // value of the wrong type or out of range reads as absent). Vectors are arrays ([x, y] or
 // [x, y, z]); colours are "#rrggbb" or "#rrggbbaa" texts.
 class TemplateProperties {
-public:
+  public:
     explicit TemplateProperties(const nlohmann::ordered_json& object) : object_(object) {}
 
     bool Has(const std::string& key) const { return object_.is_object() && object_.contains(key); }
@@ -25,7 +24,7 @@ public:
     Color GetColor(const std::string& key, Color fallback = Color::white()) const;
     const nlohmann::ordered_json& json() const { return object_; }
 
-private:
+  private:
     const nlohmann::ordered_json& object_;
 };
 

@@ -32,7 +32,7 @@ bool OneOf(const std::array<const char*, N>& keys, std::string_view key) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::vector<std::string>& errors) : errors_(errors) {}
 
     // label names the object in errors while its own name is unknown.
@@ -84,7 +84,7 @@ public:
         return node;
     }
 
-private:
+  private:
     void Error(const std::string& path, const std::string& what) {
         errors_.push_back(Excerpt("'" + path + "': " + what, kMaxErrorBytes));
     }

@@ -7,7 +7,7 @@ namespace engine {
 struct TimeState {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    double time = 0;              // game time, seconds since start, scaled
+    double time = 0;  // game time, seconds since start, scaled
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     std::int64_t frameCount = 0;
@@ -17,7 +17,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static double time();

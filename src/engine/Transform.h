@@ -29,7 +29,7 @@ struct Affine2 {
 // A UI element additionally has a rectangle laid out against its parent's rectangle; its local
 // position is then derived from the anchors.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -60,7 +60,10 @@ public:
     Vector2 sizeDelta() const { return layout_.sizeDelta; }
     void SetSizeDelta(Vector2 s) { layout_.sizeDelta = s; }
     Vector2 pivot() const { return layout_.pivot; }
-    void SetAnchors(Vector2 min, Vector2 max) { layout_.anchorMin = min; layout_.anchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        layout_.anchorMin = min;
+        layout_.anchorMax = max;
+    }
     // Size of the rectangle (from anchors and size delta).
     Vector2 rectSize() const;
     // The rectangle in local space, relative to the pivot.
@@ -68,7 +71,7 @@ public:
     // Lower-left, upper-left, upper-right, lower-right corners in world space.
     void GetWorldCorners(Vector2 out[4]) const;
 
-private:
+  private:
     Vector2 ParentSize() const;
     Vector2 ParentPivot() const;
     Vector2 AnchorOffset() const;  // local position of the anchor reference point

@@ -11,7 +11,7 @@ struct Life {
 // A non-owning reference that reads as empty once its target has been destroyed.
 template <class T>
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     WeakRef(std::nullptr_t) {}
     template <class U>
@@ -30,7 +30,7 @@ public:
     void reset() { *this = WeakRef(); }
     std::weak_ptr<Life> lifeToken() const { return life_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<Life> life_;
 };

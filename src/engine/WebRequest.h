@@ -7,7 +7,7 @@ namespace engine {
 // An HTTP GET (through libcurl) or a local file read by "file://" address. Transfers advance once
 // per frame on the main thread; callers poll isDone (a routine waits with Wait::Until).
 class WebRequest {
-public:
+  public:
     static std::shared_ptr<WebRequest> Get(const std::string& url, long timeoutSeconds = 30);
     virtual ~WebRequest() = default;
 
@@ -19,7 +19,7 @@ public:
     const std::string& url() const { return url_; }
     float progress() const { return done_ ? 1.0f : progress_; }
 
-protected:
+  protected:
     std::string url_;
     std::string body_;
     std::string error_;

@@ -1,5 +1,7 @@
 #include "flow/GameControl.h"
 
+#include <algorithm>
+
 #include "data/DataBackdrop.h"
 #include "data/DataInvite.h"
 #include "data/GameSetting.h"
@@ -14,21 +16,22 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
-#include "engine/Template.h"
 #include "engine/Screen.h"
+#include "engine/Template.h"
 #include "engine/ui/RawImage.h"
 #include "flow/SystemLanguage.h"
 #include "flow/UIControl.h"
 #include "kit/AdSdk.h"
 #include "screens/UIAutoComplete.h"
-#include "screens/UIConstantString.h"
 #include "screens/UIBottom.h"
+#include "screens/UIConstantString.h"
 #include "screens/UIHint.h"
 #include "screens/UIMessageBox.h"
 #include "screens/UIMessageBoxNY.h"
 #include "screens/UIRateBox.h"
 #include "screens/UITipInvite.h"
 #include "screens/UITop.h"
+#include "services/MessageDefine.h"
 #include "services/Utils.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -40,7 +43,6 @@
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
-#include "table/SolvableData.h"
 
 using engine::BindObject;
 
@@ -49,6 +51,7 @@ GameControl::~GameControl() = default;
 
 void GameControl::Awake() {
     gameControl = this;
+    GameActions::current = this;
     engine::GameObject& root = gameObject();
     uiBackgroud = engine::Bind<engine::RawImage>(root, "Backdrop", "GameControl");
     uiTableGo = BindObject(root, "Table", "GameControl");
@@ -57,7 +60,8 @@ void GameControl::Awake() {
         const std::string slot = "/Slot" + std::to_string(i);
         allCardSlot.push_back(BindObject(root, "Table/Portrait" + slot, "GameControl"));
         const char* group = i < 4 ? "/SiteGroup" : (i < 7 ? "/DeckGroup" : "");
-        allCardSlotLandscape.push_back(BindObject(root, "Table/Landscape" + std::string(group) + slot, "GameControl"));
+        allCardSlotLandscape.push_back(
+            BindObject(root, "Table/Landscape" + std::string(group) + slot, "GameControl"));
     }
     uiLandscapeCardSiteParent = BindObject(root, "Table/Landscape/SiteGroup", "GameControl");
     uiLandscapeCardDeckParent = BindObject(root, "Table/Landscape/DeckGroup", "GameControl");
@@ -80,13 +84,12 @@ void GameControl::Awake() {
     uiTipInvite = engine::Bind<UITipInvite>(ui, "TipInvite", "GameControl");
     dealCardAni = root.AddComponent<DealCardsAni>();
 
-    SolvableData::Instance();
     showRateFinish = false;
     gameInit = true;
     hintCtrl = std::make_unique<HintMoveCtrl>();
 
     MoveRule& rules = *MoveRule::Instance();
-    rules.Init();
+    rules.Init(this);
     cardDraw = rules.GetCardDraw();
     cardDeck = rules.GetCardDeck();
     cardSiteList = rules.GetCardSites();
@@ -127,25 +130,32 @@ void GameControl::RegisterListeners() {
     auto add = [this](const std::string& name, std::function<void()> handler) {
         listeners_.emplace_back(name, engine::Messenger::AddListener(name, std::move(handler)));
     };
-    add("ShowFinishRateMessage", [this] {
+    add(MessageDefine::SHOW_FINISH_RATE_MESSAGE, [this] {
         showRateFinish = true;
         VantorSDK::AdSdk::Instance()->ShowBanner();
     });
-    add("backdrop_changed", [this] { ChangeBackdrop(); });
-    add("card_front_changed", [this] { ChangeCardFront(); });
-    add("card_back_changed", [this] { ChangeCardBack(); });
-    add("ShowFinishInviteMessage", [this] {
+    add(MessageDefine::BACKDROP_CHANGED, [this] { ChangeBackdrop(); });
+    add(MessageDefine::CARD_FRONT_CHANGED, [this] { ChangeCardFront(); });
+    add(MessageDefine::CARD_BACK_CHANGED, [this] { ChangeCardBack(); });
+    add(MessageDefine::SHOW_FINISH_INVITE_MESSAGE, [this] {
         DataInvite::Instance()->DidInvite();
         ShowMessageBox(UIConstantString::RATE_5_STAR_TIP, false);
     });
-    add("quit_game", [this] { SaveGameState(); });
-    listeners_.emplace_back("ShowTableMessage",
-                            engine::Messenger::AddListener<bool>("ShowTableMessage", [this](bool show) { ShowTable(show); }));
-    listeners_.emplace_back("ui_layout_changed",
-                            engine::Messenger::AddListener<int>("ui_layout_changed", [this](int orientation) {
-                                if (layoutRoutine_) engine::Scheduler::Cancel(layoutRoutine_);
-                                layoutRoutine_ = engine::Scheduler::Start(ChangeCardSite(orientation), kRoutineTag);
-                            }));
+    add(MessageDefine::QUIT_GAME, [this] { SaveGameState(); });
+    // A dialog over the table hides the hint that was for it.
+    listeners_.emplace_back(MessageDefine::UI_DIALOG_SHOW,
+                            engine::Messenger::AddListener<engine::GameObject*>(
+                                MessageDefine::UI_DIALOG_SHOW, [this](engine::GameObject*) { HideHint(); }));
+    listeners_.emplace_back(MessageDefine::SHOW_TABLE_MESSAGE,
+                            engine::Messenger::AddListener<bool>(MessageDefine::SHOW_TABLE_MESSAGE,
+                                                                 [this](bool show) { ShowTable(show); }));
+    listeners_.emplace_back(
+        MessageDefine::UI_LAYOUT_CHANGED,
+        engine::Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, [this](int orientation) {
+            SetLayout();
+            if (layoutRoutine_) engine::Scheduler::Cancel(layoutRoutine_);
+            layoutRoutine_ = engine::Scheduler::Start(ChangeCardSite(orientation), kRoutineTag);
+        }));
 }
 
 void GameControl::OnDestroy() {
@@ -153,6 +163,7 @@ void GameControl::OnDestroy() {
     listeners_.clear();
     engine::Scheduler::Cancel(kRoutineTag);
     if (gameControl == this) gameControl = nullptr;
+    if (GameActions::current == this) GameActions::current = nullptr;
 }
 
 void GameControl::Start() {
@@ -164,14 +175,17 @@ void GameControl::Start() {
         if (GameSetting::Instance()->IsDailyNoticeDue()) {
             ShowDailyNotice();
         } else {
-            engine::Scheduler::Start(VantorGame::Utils::DoWaitFor(1.2f, [] {
-                if (UIControl::uiControl) UIControl::uiControl->AutoStartGame();
-            }),
-                                     kRoutineTag);
+            engine::Scheduler::Start(
+                VantorGame::Utils::DoWaitFor(1.2f,
+                                             [] {
+                                                 if (UIControl::uiControl)
+                                                     UIControl::uiControl->AutoStartGame();
+                                             }),
+                kRoutineTag);
         }
     }
     ShowDailyBottomTip();
-    engine::Messenger::Broadcast("layout_ready");
+    engine::Messenger::Broadcast(MessageDefine::LAYOUT_READY);
     if (!engine::PlayerPrefs::IsPersistent()) ShowMessageBox(UIConstantString::PROGRESS_NOT_SAVED, false);
 }
 
@@ -181,6 +195,7 @@ void GameControl::Update() {
     if (engine::Vector2 size = engine::Screen::sizeUnits(); !(size == tableSize_)) {
         tableSize_ = size;
         if (uiTableGo) uiTableGo->transform().SetSizeDelta(size);
+        FitBackdrop();
         RefreshCards();
     }
     if (engine::Input::GetMouseButtonDown()) {
@@ -193,6 +208,7 @@ void GameControl::LateUpdate() {
     const int revision = MoveHistory::Instance()->revision();
     if (revision == savedRevision_) return;
     savedRevision_ = revision;
+    HideHint();  // a move or an undo was made: the hint was for the table before it
     if (!gameInit && !isWin && !laying_) SaveHistory();
 }
 
@@ -257,9 +273,7 @@ void GameControl::ChangeBackdrop() {
     if (backdrops.IsInResource(name)) {
         if (engine::TexturePtr texture = engine::Resources::LoadTexture("Textures/UI/BG/" + name)) {
             uiBackgroud->texture = texture;
-            const float side =
-                720 * VantorGame::Utils::GetScreenHeightSide() / VantorGame::Utils::GetScreenWidthSide();
-            uiBackgroud->transform().SetSizeDelta({side, side});
+            FitBackdrop();
         }
         return;
     }
@@ -281,6 +295,16 @@ engine::Routine GameControl::ChangeBackdropInDataPath(std::string name) {
     engine::Routine load =
         VantorGame::Utils::SetTexture(engine::WeakRef<engine::RawImage>(uiBackgroud), name);
     co_await load;
+    FitBackdrop();
+}
+
+void GameControl::FitBackdrop() {
+    if (!uiBackgroud || !uiBackgroud->texture) return;
+    const engine::Texture& texture = *uiBackgroud->texture;
+    if (texture.width <= 0 || texture.height <= 0) return;
+    const engine::Vector2 table = engine::Screen::sizeUnits();
+    const float scale = std::max(table.x / float(texture.width), table.y / float(texture.height));
+    uiBackgroud->transform().SetSizeDelta({float(texture.width) * scale, float(texture.height) * scale});
 }
 
 void GameControl::ChangeCardFront() {
@@ -291,6 +315,11 @@ void GameControl::ChangeCardFront() {
 void GameControl::ChangeCardBack() {
     const std::string& back = GameSetting::Instance()->cardback;
     for (CardBase* card : deck) card->SetCardBack(back);
+}
+
+std::optional<std::string> GameControl::currentRoundId() const {
+    if (!currentRound) return std::nullopt;
+    return currentRound->roundId;
 }
 
 std::vector<CardSlot*> GameControl::AllPiles() const {

@@ -9,7 +9,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
 #include "engine/Math.h"
+#include "screens/GameActions.h"
 #include "table/CardSolvableRound.h"
+#include "table/TableHost.h"
 
 namespace engine {
 class GameObject;
@@ -36,7 +38,7 @@ class UITop;
 // The controller of a game at the card table: owns the 52 cards, deals, restarts, undoes, saves
 // and resumes, judges the win and the moment for auto-complete, and places the piles per layout.
 // Its scene object must never be deactivated: the game's routines run on it.
-class GameControl : public engine::Behaviour {
+class GameControl : public engine::Behaviour, public TableHost, public GameActions {
   public:
     enum class GameType { normal = 0, daily = 1 };
 
@@ -94,14 +96,14 @@ class GameControl : public engine::Behaviour {
     void OnApplicationPause(bool paused) override;
 
     // Game flow.
-    void StartNewGame();
-    void StartDailyGame(const engine::DateTime& date);
-    void RestartGame();
-    void UndoMove();
+    void StartNewGame() override;
+    void StartDailyGame(const engine::DateTime& date) override;
+    void RestartGame() override;
+    void UndoMove() override;
     // The device's back key.
     void OnEscapeKeyDown();
-    bool Clickable() const { return !isWin && !autoPlaying; }
-    int GetDeckCount() const { return int(deck.size()); }
+    bool Clickable() const override { return !isWin && !autoPlaying; }
+    int GetDeckCount() const override { return int(deck.size()); }
     void ResetCardsState();
     void ShowCards(bool show);
     void ShowTable(bool show);
@@ -116,15 +118,15 @@ class GameControl : public engine::Behaviour {
 
     // Message boxes, rating and invites; text is a localization key for the alert, shown as
     // given in the yes/no boxes.
-    void ShowMessageBox(const std::string& text, bool cancelButton);
+    void ShowMessageBox(const std::string& text, bool cancelButton) override;
     void ShowNYMessageBox(const std::string& text, std::function<void(bool)> callback, bool isNY);
     void ShowInviteAdBox(std::function<void(bool)> callback);
     void ShowInvite2Unlock(bool cardBack);
     // Resolves the invitation's text; there is no channel to send it through.
-    void SendInvitation();
+    void SendInvitation() override;
     void ShowRate2Unlock();
     // Shows the rating box when the rating controller says a prompt is due; returns that answer.
-    bool ShowRate();
+    bool ShowRate() override;
 
     // Saving and resuming.
     void SaveGameState();
@@ -133,9 +135,10 @@ class GameControl : public engine::Behaviour {
     bool LoadGame();
 
     // Win, game point and auto-play.
-    bool CheckGameWin();
-    bool CheckGamePoint();
-    bool CheckAble2Win(const std::vector<CardBase*>& stockCards, const std::vector<CardAnchor*>& columns) const;
+    bool CheckGameWin() override;
+    bool CheckGamePoint() override;
+    bool CheckAble2Win(const std::vector<CardBase*>& stockCards,
+                       const std::vector<CardAnchor*>& columns) const;
 
     // Layout.
     void SetLayout();
@@ -144,7 +147,7 @@ class GameControl : public engine::Behaviour {
     void RefreshCards();
 
     // Hints: a foundation move first, then any other move, else the stock.
-    void ShowHint();
+    void ShowHint() override;
     void DoShowHint(bool isAuto);
     bool OnShowSiteHint(bool isAuto);
     bool OnShowSmartMoveHint(bool isAuto);
@@ -156,7 +159,14 @@ class GameControl : public engine::Behaviour {
 
     // True while cards are being laid out by a deal, a restart or a resume: nothing is saved then
     // and no other deal starts.
-    bool laying() const { return laying_; }
+    bool laying() const override { return laying_; }
+
+    // The game as the screens read it.
+    void SetFromDailyNotice(bool fromNotice) override { fromDailyNotice = fromNotice; }
+    bool dealt() const override { return !gameInit; }
+    bool won() const override { return isWin; }
+    bool playingItself() const override { return autoPlaying; }
+    std::optional<std::string> currentRoundId() const override;
 
   private:
     using RoundChoice = std::function<std::optional<CardSolvableRound>()>;
@@ -168,18 +178,25 @@ class GameControl : public engine::Behaviour {
     void StartDeal(RoundChoice chooseRound);
     engine::Routine DoStartNewGame2(RoundChoice chooseRound);
     engine::Routine DoRestartGame();
-    engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText, std::string moveListText);
+    engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText,
+                                std::string moveListText);
     engine::Routine DoAutoPlaying();
     engine::Routine ChangeCardSite(int orientation);
     engine::Routine ChangeBackdropInDataPath(std::string name);
+    // Scales the backdrop to cover the whole table at any window shape, centred.
+    void FitBackdrop();
     // Puts the first card a foundation takes from the source on its way there; false if none.
     bool AutoPlayFrom(CardSlot& source);
     // Writes the saved game: every pile's text, the running figures and the undo list.
     void StoreGame(const PileText& pileText, const std::string& statsText, const std::string& moveListText);
     void StoreRestartSnapshot(const PileText& pileText);
+    // The win's analytics, and the new player's first results.
+    void ReportWin();
     void ChooseLanguage();
     void RegisterListeners();
     void HideHint();
+    // True while a dialog, a message box or the daily notice lies over the table.
+    bool TableCovered() const;
     void SchedulePauseNotice();
 
     bool laying_ = false;

@@ -2,7 +2,6 @@
 #include "data/DataStatistics.h"
 #include "data/GameSetting.h"
 #include "data/Stats.h"
-#include "data/TotalStats.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
@@ -14,6 +13,7 @@
 #include "screens/UIAutoComplete.h"
 #include "screens/UIBottom.h"
 #include "services/GAEvent.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "services/Utils.h"
 #include "table/CardAnchor.h"
@@ -41,7 +41,8 @@ void GameControl::StartNewGame() {
     const bool experienced = statistics.winTimes() > 150;
     const bool newPlayer = !experienced && statistics.IsNewPlayer();
     const bool replacedUnwonNormal = !isWin && gameType == GameType::normal;
-    if (replacedUnwonNormal && newPlayer) UmengEvent::Instance()->UmengFailLevel(statistics.GetCurrentLevelId());
+    if (replacedUnwonNormal && newPlayer)
+        UmengEvent::Instance()->UmengFailLevel(statistics.GetCurrentLevelId());
     if (newPlayer) {
         UmengEvent::Instance()->UmengStartLevel(statistics.GetCurrentLevelId());
         GAEvent::Instance()->SendProgression(GAEvent::kStart, statistics.GetCurrentLevelId());
@@ -67,6 +68,7 @@ void GameControl::StartDailyGame(const engine::DateTime& date) {
 }
 
 void GameControl::StartDeal(RoundChoice chooseRound) {
+    HideHint();
     uiControl->bottom()->ShowFlashing(false);
     laying_ = true;
     ++dealSerial_;
@@ -111,7 +113,8 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
         // One event: the replaced game counted, the deal chosen, and the dealt game saved whole, so
         // that a kill while the cards fly resumes this deal and counts nothing twice.
         engine::PlayerPrefs::Transaction transaction;
-        if (abandoned) TotalStats::Instance()->SetGameStats(GameSetting::Instance()->cardMode, false, 0, 0, 0);
+        if (abandoned)
+            DataStatistics::Instance()->RecordGame(GameSetting::Instance()->cardMode, false, 0, 0, 0);
         round = chooseRound();
         const DealCardsAni::Layout layout = DealCardsAni::Lay(working, cardAnchorList, round);
         // Each pile as the deal leaves it: face down but for each column's top card.
@@ -120,7 +123,8 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
             for (size_t k = 0; k < cardAnchorList.size(); ++k)
                 if (&pile == cardAnchorList[k]) cards = &layout.columns[k];
             std::vector<CardBase::CardData> data;
-            for (const CardBase* card : cards ? *cards : std::vector<CardBase*>{}) data.push_back(card->ToCardData());
+            for (const CardBase* card : cards ? *cards : std::vector<CardBase*>{})
+                data.push_back(card->ToCardData());
             for (CardBase::CardData& card : data) card.flip = false;
             if (!data.empty() && cards != &layout.stock) data.back().flip = true;
             return CardSlot::ToJsonString(pile.anchorIndex, data);
@@ -146,14 +150,15 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
     currentRound = round;
     UmengEvent& usage = *UmengEvent::Instance();
     if (!round) {
-        usage.UmengOnEvent("game_total_normal", std::to_string(DataStatistics::Instance()->dataSave.lastPlayRoundId));
+        usage.UmengOnEvent("game_total_normal",
+                           std::to_string(DataStatistics::Instance()->dataSave.lastPlayRoundId));
     } else if (round->roundType == CardSolvableRound::RoundType::daily) {
         usage.UmengOnEvent("game_total_daily", round->roundId);
         usage.UmengOnEvent("game_start_daily", fromDailyNotice ? "notice" : "menu");
     } else {
         usage.UmengOnEvent("game_total_normal", round->roundId);
     }
-    engine::Messenger::Broadcast("start_game");
+    engine::Messenger::Broadcast(MessageDefine::START_GAME);
 }
 
 void GameControl::StoreRestartSnapshot(const PileText& pileText) {
@@ -167,6 +172,7 @@ void GameControl::RestartGame() {
     // A won game, or none dealt yet, has nothing to restart; a deal in progress finishes first.
     if (laying_ || gameInit || isWin) return;
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
+    HideHint();
     laying_ = true;
     engine::Scheduler::Start(DoRestartGame(), kRoutineTag);
 }
@@ -207,8 +213,9 @@ engine::Routine GameControl::DoRestartGame() {
 
     UmengEvent& usage = *UmengEvent::Instance();
     if (currentRound) {
-        usage.UmengOnEvent(currentRound->roundType == CardSolvableRound::RoundType::daily ? "game_replay_daily"
-                                                                                         : "game_replay_normal",
+        usage.UmengOnEvent(currentRound->roundType == CardSolvableRound::RoundType::daily
+                               ? "game_replay_daily"
+                               : "game_replay_normal",
                            currentRound->roundId);
     } else {
         usage.UmengOnEvent("game_replay_normal", "n" + std::to_string(statistics.dataSave.lastPlayRoundId));

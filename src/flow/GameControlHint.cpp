@@ -3,9 +3,15 @@
 
 #include "data/GameSetting.h"
 #include "data/Stats.h"
+#include "engine/Engine.h"
 #include "engine/Routine.h"
 #include "flow/GameControl.h"
+#include "flow/UIControl.h"
+#include "screens/UIBottom.h"
+#include "screens/UIDailyNotice.h"
+#include "screens/UIDialog.h"
 #include "screens/UIHint.h"
+#include "screens/UIMessageBoxNY.h"
 #include "services/Utils.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -21,7 +27,18 @@ constexpr int kRunStep = 50;
 constexpr int kIdleSeconds = 5;
 }  // namespace
 
-void GameControl::ShowHint() { DoShowHint(false); }
+bool GameControl::TableCovered() const {
+    if (!engine::Engine::Get().FindObjectsOfType<UIDialog>().empty()) return true;
+    for (const UIMessageBox* box : {uiMessageBox, static_cast<UIMessageBox*>(uiMessageBoxNY),
+                                    static_cast<UIMessageBox*>(uiMessageBoxYN)})
+        if (box && box->IsShow()) return true;
+    const UIBottom* bar = uiControl->bottom();
+    return bar && bar->uiDailyNotice && bar->uiDailyNotice->IsShow();
+}
+
+void GameControl::ShowHint() {
+    DoShowHint(false);
+}
 
 void GameControl::DoShowHint(bool isAuto) {
     // A flight ends by handing the table back, so none may start while the table is busy.
@@ -102,7 +119,9 @@ void GameControl::PlayShiningHintAni(int width, int height, float x, float y, fl
 engine::Routine GameControl::CheckHintTimer() {
     while (true) {
         co_await engine::Wait::Seconds(1);
-        if (GameSetting::Instance()->hint != 1 || Stats::Instance()->pause || autoPlaying) continue;
+        if (GameSetting::Instance()->hint != 1 || Stats::Instance()->pause || autoPlaying || isWin ||
+            laying_ || TableCovered())
+            continue;
         const int now = VantorGame::Utils::GetUnixTime();
         if (now - lastInputTimeStamp > kIdleSeconds && lastHintTimeStamp < lastInputTimeStamp) {
             lastHintTimeStamp = now;

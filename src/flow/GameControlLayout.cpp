@@ -17,7 +17,9 @@
 namespace {
 constexpr const char* kBannerTag = "bannerControl";
 
-bool LeftHanded() { return GameSetting::Instance()->leftHanded == 1; }
+bool LeftHanded() {
+    return GameSetting::Instance()->leftHanded == 1;
+}
 
 void NegateLocalX(engine::GameObject* object) {
     if (!object) return;
@@ -36,9 +38,11 @@ void GameControl::SetLayout() {
         VantorSDK::AdSdk::Instance()->HideBanner();
         return;
     }
-    engine::Scheduler::Start(VantorGame::Utils::DoWaitFor(1, [] {
-        if (auto* ads = VantorSDK::AdSdk::Instance()) ads->ShowBanner();
-    }),
+    engine::Scheduler::Start(VantorGame::Utils::DoWaitFor(1,
+                                                          [] {
+                                                              if (auto* ads = VantorSDK::AdSdk::Instance())
+                                                                  ads->ShowBanner();
+                                                          }),
                              kBannerTag);
 }
 
@@ -58,7 +62,8 @@ void GameControl::ChangePortraitLayout() {
     const bool left = LeftHanded();
     cardDeck->SetParent(allCardSlot[left ? 0 : 6]);
     cardDraw->SetParent(allCardSlot[left ? 2 : 5]);
-    for (size_t i = 0; i < cardSiteList.size(); ++i) cardSiteList[i]->SetParent(allCardSlot[left ? i + 3 : i]);
+    for (size_t i = 0; i < cardSiteList.size(); ++i)
+        cardSiteList[i]->SetParent(allCardSlot[left ? i + 3 : i]);
     for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->SetParent(allCardSlot[i + 7]);
     HideHint();
 }
@@ -77,7 +82,8 @@ void GameControl::ChangeLandscapeLayout() {
     cardDeck->SetParent(allCardSlotLandscape[6]);
     cardDraw->SetParent(allCardSlotLandscape[5]);
     for (size_t i = 0; i < cardSiteList.size(); ++i) cardSiteList[i]->SetParent(allCardSlotLandscape[i]);
-    for (size_t i = 0; i < cardAnchorList.size(); ++i) cardAnchorList[i]->SetParent(allCardSlotLandscape[i + 7]);
+    for (size_t i = 0; i < cardAnchorList.size(); ++i)
+        cardAnchorList[i]->SetParent(allCardSlotLandscape[i + 7]);
 }
 
 void GameControl::RefreshCards() {

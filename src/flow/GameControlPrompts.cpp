@@ -10,6 +10,7 @@
 #include "screens/UIRateBox.h"
 #include "screens/UITipInvite.h"
 #include "screens/UITipQuit.h"
+#include "services/MessageDefine.h"
 #include "services/Utils.h"
 
 void GameControl::OnEscapeKeyDown() {
@@ -18,7 +19,9 @@ void GameControl::OnEscapeKeyDown() {
     uiControl->uiQuitWindow->Show(true);
 }
 
-void GameControl::PromptQuitGame() { uiControl->uiQuitWindow->Show(true); }
+void GameControl::PromptQuitGame() {
+    uiControl->uiQuitWindow->Show(true);
+}
 
 void GameControl::ShowMessageBox(const std::string& text, bool cancelButton) {
     uiControl->uiAlert->Init(text, nullptr, cancelButton);
@@ -29,7 +32,9 @@ void GameControl::ShowNYMessageBox(const std::string& text, std::function<void(b
     (isNY ? uiMessageBoxNY : uiMessageBoxYN)->Show(true, text, std::move(callback));
 }
 
-void GameControl::ShowInviteAdBox(std::function<void(bool)> callback) { uiTipInvite->ShowNY(true, std::move(callback)); }
+void GameControl::ShowInviteAdBox(std::function<void(bool)> callback) {
+    uiTipInvite->ShowNY(true, std::move(callback));
+}
 
 void GameControl::ShowInvite2Unlock(bool) {
     ShowNYMessageBox(
@@ -37,7 +42,7 @@ void GameControl::ShowInvite2Unlock(bool) {
         [this](bool confirmed) {
             if (!confirmed) return;
             SendInvitation();
-            engine::Messenger::Broadcast("ShowFinishInviteMessage");
+            engine::Messenger::Broadcast(MessageDefine::SHOW_FINISH_INVITE_MESSAGE);
         },
         true);
 }

@@ -10,6 +10,7 @@
 #include "flow/SavedPiles.h"
 #include "flow/UIControl.h"
 #include "screens/UIBottom.h"
+#include "services/MessageDefine.h"
 #include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
@@ -28,7 +29,9 @@ constexpr const char* kMoveHistoryKey = "MoveHistory";
 // The undo list of the saved game; "MoveHistory" is only ever cleared.
 constexpr const char* kMoveListKey = "SaveHistory_MoveList";
 
-std::string PileKey(const CardSlot& pile) { return kPrefix + pile.type; }
+std::string PileKey(const CardSlot& pile) {
+    return kPrefix + pile.type;
+}
 }  // namespace
 
 void GameControl::SaveGameState() {
@@ -42,7 +45,8 @@ void GameControl::SaveHistory() {
 }
 
 // One transaction of the store: a crash part-way leaves the previous complete save.
-void GameControl::StoreGame(const PileText& pileText, const std::string& statsText, const std::string& moveListText) {
+void GameControl::StoreGame(const PileText& pileText, const std::string& statsText,
+                            const std::string& moveListText) {
     PlayerPrefs::Transaction transaction;
     PlayerPrefs::SetString(Stats::saveDataName, statsText);
     for (CardAnchor* column : cardAnchorList) PlayerPrefs::SetString(PileKey(*column), pileText(*column));
@@ -96,7 +100,8 @@ bool GameControl::LoadGame() {
         engine::Debug::Log("kelvry: Loadgame datetime parse error. datetime = " + dateText);
         return false;
     }
-    const bool typeValid = error == std::errc() && end == typeText.data() + typeText.size() && (type == 0 || type == 1);
+    const bool typeValid =
+        error == std::errc() && end == typeText.data() + typeText.size() && (type == 0 || type == 1);
     if (!typeValid || !SavedPiles::IsCompleteDeck(texts, 0, 1)) {
         engine::Debug::LogError("kelvry: LoadGame the saved game is damaged; it is cleared");
         SetEmptyHistory();
@@ -133,5 +138,5 @@ engine::Routine GameControl::DoLoadGame2(std::vector<std::string> texts, std::st
     if (moveListText.empty() || !history.FromJsonString(moveListText, counts)) history.Clear();
     savedRevision_ = history.revision();
     laying_ = false;
-    engine::Messenger::Broadcast("start_game");
+    engine::Messenger::Broadcast(MessageDefine::START_GAME);
 }

@@ -7,19 +7,20 @@
 #include "engine/PlayerPrefs.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
+#include "flow/WinRecorder.h"
 #include "screens/UIAutoComplete.h"
 #include "screens/UIGameWin.h"
 #include "services/FirebaseEvent.h"
 #include "services/GAEvent.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
-#include "table/Move.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
 
 bool GameControl::CheckGameWin() {
@@ -30,13 +31,26 @@ bool GameControl::CheckGameWin() {
     }
     isWin = true;
     autoPlaying = false;
-    engine::Messenger::Broadcast("finish_game");
+    HideHint();
+    engine::Messenger::Broadcast(MessageDefine::FINISH_GAME);
     if (uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
-    // Every record of the win, and the cleared saved game, in one commit.
-    engine::PlayerPrefs::Transaction transaction;
+    GameWinResult result;
+    {
+        // Every record of the win, the cleared saved game among them, in one commit, before the
+        // win screen opens.
+        engine::PlayerPrefs::Transaction transaction;
+        result = WinRecorder::Record(*this);
+        ReportWin();
+    }
     uiControl->uiGameWin->Show(true);
-    uiControl->uiGameWin->SetData();
+    uiControl->uiGameWin->SetData(result);
+    ShowCards(false);
+    ShowDailyBottomTip();
+    currentRound.reset();
+    return true;
+}
 
+void GameControl::ReportWin() {
     DataStatistics& statistics = *DataStatistics::Instance();
     const bool newPlayer = statistics.IsNewPlayer();
     UmengEvent& usage = *UmengEvent::Instance();
@@ -58,8 +72,6 @@ bool GameControl::CheckGameWin() {
         if (won == 6) FirebaseEvent::Instance()->OnEvent("fa_success_6");
         if (won == 3) FirebaseEvent::Instance()->OnEvent("fa_success_3");
     }
-    currentRound.reset();
-    return true;
 }
 
 bool GameControl::CheckGamePoint() {
@@ -70,12 +82,14 @@ bool GameControl::CheckGamePoint() {
     if (isWin || autoPlaying) return refuse();
     for (CardAnchor* column : cardAnchorList)
         if (column->HaveUnflipCard()) return refuse();
-    if (GameSetting::Instance()->cardMode != 1 && (cardDeck->Count() > 0 || cardDraw->Count() >= 2)) return refuse();
+    if (GameSetting::Instance()->cardMode != 1 && (cardDeck->Count() > 0 || cardDraw->Count() >= 2))
+        return refuse();
     engine::Debug::Log("Reach game point!!!!!!!!");
     if (uiAutoComplete->IsShow()) return true;
     uiAutoComplete->Show(true, [this](bool confirmed) {
         if (!confirmed) return;
         autoPlaying = true;
+        HideHint();
         autoPlayRoutine_ = StartCoroutine(DoAutoPlaying());
     });
     uiAutoComplete->SetLayout();
@@ -86,14 +100,11 @@ bool GameControl::AutoPlayFrom(CardSlot& source) {
     CardBase* card = source.GetTopCard();
     CardSite* target = nullptr;
     if (!card || !MoveRule::Instance()->SmartMoveSite(*card, &source, target) || !target) return false;
-    MoveHistory::Instance()->Add(Move::CreateMove(source.anchorIndex, target->anchorIndex, 1, false, 0, false, -1, true));
+    MovePlan{.from = &source, .to = target, .cards = {card}, .arrival = MovePlan::Arrival::place}.Apply();
     auto motion = std::make_unique<MoveCardCtrl>(target);
     motion->speedRate = 2;
-    const std::vector<CardBase*> cards{card};
-    target->AddCards(cards, -1);
-    motion->SmartMove(cards, [target](MoveCardCtrl::State) { target->Refresh(); });
+    motion->SmartMove({card}, [target](MoveCardCtrl::State) { target->Refresh(); });
     movingList.push_back(std::move(motion));
-    source.PopCards(1);
     engine::Debug::Log("DoAutoPlaying SmartMoveSite = " + card->ToString());
     return true;
 }

@@ -1,11 +1,13 @@
 #include "flow/GameScenes.h"
 
 #include <initializer_list>
+#include <memory>
 
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Messenger.h"
 #include "engine/Template.h"
 #include "flow/DeviceEvent.h"
 #include "flow/GameControl.h"
@@ -14,6 +16,7 @@
 #include "flow/UILoadingScene.h"
 #include "kit/UIQuitWindow.h"
 #include "screens/ScreenComponents.h"
+#include "services/MessageDefine.h"
 #include "table/TableComponents.h"
 
 namespace {
@@ -92,4 +95,14 @@ std::vector<std::string> CheckRequiredTemplates(engine::Platform& platform, cons
         faults.insert(faults.end(), found.begin(), found.end());
     }
     return faults;
+}
+
+void OpenScreenOnFirstDeal(const std::string& name) {
+    auto opened = std::make_shared<bool>(false);
+    engine::Messenger::AddListener(MessageDefine::START_GAME, [name, opened] {
+        if (*opened || !UIControl::uiControl) return;
+        *opened = true;
+        if (!UIControl::uiControl->OpenScreen(name))
+            engine::Debug::LogError("--screen: no screen named '" + name + "' opens by itself");
+    });
 }

@@ -9,6 +9,9 @@
 // templates name. A scene whose templates cannot be built ends the program with a log line
 // rather than leaving an empty window.
 void RegisterGameScenes(engine::SceneManager& scenes);
+// Opens the screen of that class name (UIControl::OpenScreen) once the first deal lies on the
+// table; an unknown name is logged.
+void OpenScreenOnFirstDeal(const std::string& name);
 // Registers every component type of the game's templates (part of RegisterGameScenes).
 void RegisterGameComponents();
 // Checks every template on an engine of its own over the given platform, before the game's

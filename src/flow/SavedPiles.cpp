@@ -17,7 +17,8 @@ std::optional<CardSlot::CardSlotData> SavedPiles::Parse(const std::string& text)
     data.anchorIndex = int(index);
     for (const nlohmann::json& item : pile["cards"]) {
         if (!item.is_object() || !item.contains("suit") || !item.contains("rank") || !item.contains("flip") ||
-            !item["suit"].is_number_integer() || !item["rank"].is_number_integer() || !item["flip"].is_boolean())
+            !item["suit"].is_number_integer() || !item["rank"].is_number_integer() ||
+            !item["flip"].is_boolean())
             return std::nullopt;
         const auto suit = item["suit"].get<std::int64_t>();
         const auto rank = item["rank"].get<std::int64_t>();

@@ -10,11 +10,21 @@ struct Code {
 };
 // Longer prefixes first: the region decides between the two Chinese scripts.
 constexpr Code kCodes[] = {
-    {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_CN", "ChineseSimplified"},
-    {"zh_SG", "ChineseSimplified"},  {"zh", "Chinese"},                {"en", "English"},
-    {"es", "Spanish"},               {"fr", "French"},                 {"de", "German"},
-    {"pt", "Portuguese"},            {"ru", "Russian"},                {"ja", "Japanese"},
-    {"ko", "Korean"},                {"it", "Italian"},                {"tr", "Turkish"},
+    {"zh_TW", "ChineseTraditional"},
+    {"zh_HK", "ChineseTraditional"},
+    {"zh_CN", "ChineseSimplified"},
+    {"zh_SG", "ChineseSimplified"},
+    {"zh", "Chinese"},
+    {"en", "English"},
+    {"es", "Spanish"},
+    {"fr", "French"},
+    {"de", "German"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"it", "Italian"},
+    {"tr", "Turkish"},
 };
 }  // namespace
 

@@ -11,9 +11,10 @@
 #include "flow/Orientation.h"
 #include "screens/UIAlert.h"
 #include "screens/UIBottom.h"
-#include "screens/UIGameTipBox.h"
 #include "screens/UIFetchMagicWand.h"
+#include "screens/UIGameTipBox.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIGiftGet.h"
 #include "screens/UIMagicWand.h"
 #include "screens/UIMagicWandButton.h"
 #include "screens/UIMagicWandReward.h"
@@ -22,6 +23,7 @@
 #include "screens/UIStatistics.h"
 #include "screens/UITipInvite.h"
 #include "screens/UITipQuit.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 
 void UIControl::Awake() {
@@ -41,11 +43,24 @@ void UIControl::Awake() {
     uiAlert = engine::Bind<UIAlert>(root, "Alert", "UIControl");
     uiFetchMagicWand = engine::Bind<UIFetchMagicWand>(root, "FetchMagicWand", "UIControl");
     uiMagicWandReward = engine::Bind<UIMagicWandReward>(root, "MagicWandReward", "UIControl");
-    // Each bar's wand button uses the one wand effect.
-    if (auto* magicWand = engine::Bind<UIMagicWand>(root, "MagicWand", "UIControl"))
-        for (UIBottom* bar : uiBottom)
-            if (auto* button = bar ? bar->gameObject().GetComponentInChildren<UIMagicWandButton>(true) : nullptr)
-                button->wand = magicWand;
+    // Each bar's wand button uses the one wand effect, and offers the one fetch dialog.
+    auto* magicWand = engine::Bind<UIMagicWand>(root, "MagicWand", "UIControl");
+    for (UIBottom* bar : uiBottom)
+        if (auto* button =
+                bar ? bar->gameObject().GetComponentInChildren<UIMagicWandButton>(true) : nullptr) {
+            button->wand = magicWand;
+            button->uiFetchMagicWand = uiFetchMagicWand;
+        }
+    // The screens that ask through the shared alert, or open the wand reward, are handed them.
+    for (UIStatistics* statistics : uiStatistics)
+        if (statistics) statistics->uiAlert = uiAlert;
+    if (uiFetchMagicWand) {
+        uiFetchMagicWand->uiAlert = uiAlert;
+        uiFetchMagicWand->uiMagicWandReward = uiMagicWandReward;
+    }
+    if (UIGiftGet* gift =
+            uiGameWin ? uiGameWin->gameObject().GetComponentInChildren<UIGiftGet>(true) : nullptr)
+        gift->uiAlert = uiAlert;
     deviceEvent = engine::Bind<DeviceEvent>(root, "", "UIControl");
 }
 
@@ -106,15 +121,13 @@ void UIControl::ChangeUILayout(int o) {
 void UIControl::ChangePortraitLayout() {
     currentOrientation = 0;
     MoveDialogs(1, 0);
-    GameControl::gameControl->SetLayout();
-    engine::Messenger::Broadcast("ui_layout_changed", 0);
+    engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, 0);
 }
 
 void UIControl::ChangeLandscapeLayout() {
     currentOrientation = 1;
     MoveDialogs(0, 1);
-    GameControl::gameControl->SetLayout();
-    engine::Messenger::Broadcast("ui_layout_changed", 1);
+    engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, 1);
 }
 
 void UIControl::MoveDialogs(int from, int to) {
@@ -143,13 +156,33 @@ void UIControl::OnOrientationChange(int deviceOrientation) {
     }
     // A fixed orientation follows a turn within its layout only (the engine turns a window
     // reshaped to the other layout back).
-    if (Orientation::IsSameLayout(Orientation::CurrentScreenOrientation(), s)) Orientation::SetScreenOrientation(s);
+    if (Orientation::IsSameLayout(Orientation::CurrentScreenOrientation(), s))
+        Orientation::SetScreenOrientation(s);
 }
 
 void UIControl::ChangeHandedLayout() {
     currentOrientation = Orientation::CurrentOrientation();
     bottom()->SetLayout();
-    engine::Messenger::Broadcast("ui_layout_changed", currentOrientation);
+    engine::Messenger::Broadcast(MessageDefine::UI_LAYOUT_CHANGED, currentOrientation);
 }
 
-void UIControl::SetLockOrientation(bool locked) { deviceEvent->SetLocked(locked); }
+bool UIControl::OpenScreen(const std::string& name) {
+    const size_t current = size_t(currentOrientation);
+    const std::pair<const char*, UIDialog*> dialogs[] = {
+        {"UIStatistics", uiStatistics[current]},
+        {"UIGameTipBox", uiGameTipBox[current]},
+        {"UITipQuit", uiQuitWindow},
+        {"UIFetchMagicWand", uiFetchMagicWand},
+        {"UIMagicWandReward", uiMagicWandReward},
+    };
+    for (const auto& [dialogName, dialog] : dialogs)
+        if (name == dialogName && dialog) {
+            dialog->Show(true);
+            return true;
+        }
+    return false;
+}
+
+void UIControl::SetLockOrientation(bool locked) {
+    deviceEvent->SetLocked(locked);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/Behaviour.h"
 
@@ -51,6 +52,9 @@ class UIControl : public engine::Behaviour {
     void ChangePortraitLayout();
     void ChangeLandscapeLayout();
     void SetLockOrientation(bool locked);
+    // Opens a screen by its class name (the program's --screen option); false for a name of no
+    // screen that opens by itself.
+    bool OpenScreen(const std::string& name);
 
   private:
     // Hands the open screens of one orientation's copies to the other's.

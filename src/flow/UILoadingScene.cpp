@@ -1,16 +1,45 @@
 #include "flow/UILoadingScene.h"
 
+#include <array>
+
 #include "data/DataBackdrop.h"
 #include "data/DataMagicWand.h"
 #include "data/DataStatistics.h"
+#include "data/GameSetting.h"
 #include "data/NtpClient.h"
 #include "data/SoundManager.h"
+#include "data/TotalStats.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
 #include "engine/ui/Image.h"
 #include "services/FirebaseEvent.h"
 #include "services/FirebaseManager.h"
 #include "table/SolvableData.h"
+
+namespace {
+
+// The order in which the game's managers come up, one step a frame; this is the one place that
+// decides it. Each manager loads its stored state when it comes up, so a step may use those of
+// the steps before it. Managers of a game on the table (move rules, history, running figures)
+// come up with the main scene.
+const std::array<void (*)(), 4> kManagerSteps = {
+    [] {
+        GameSetting::Instance();  // read by nearly every other; sets the sound folder first
+        TotalStats::Instance();
+        DataStatistics::Instance();  // an old career record takes its wins from the lifetime figures
+        FirebaseManager::Instance()->Init();
+        FirebaseEvent::Instance()->SendPlayDayMilestones(DataStatistics::Instance()->GetPlayDay());
+        SolvableData::Instance();  // starts reading the deal files
+    },
+    [] { SoundManager::Instance(); },
+    [] { DataBackdrop::Instance(); },
+    [] {
+        DataMagicWand::Instance()->Init();
+        NtpClient::Instance()->StartSyncTime();
+    },
+};
+
+}  // namespace
 
 void UILoadingScene::Awake() {
     engine::Debug::SetFilter(logFilter);
@@ -20,17 +49,10 @@ void UILoadingScene::Awake() {
 }
 
 engine::Routine UILoadingScene::Load() {
-    FirebaseManager::Instance()->Init();
-    FirebaseEvent::Instance()->SendPlayDayMilestones(DataStatistics::Instance()->GetPlayDay());
-    SolvableData::Instance();
-    co_await engine::Wait::Frame();
-    SoundManager::Instance();
-    co_await engine::Wait::Frame();
-    DataBackdrop::Instance();
-    co_await engine::Wait::Frame();
-    DataMagicWand::Instance()->Init();
-    NtpClient::Instance()->StartSyncTime();
-    co_await engine::Wait::Frame();
+    for (void (*step)() : kManagerSteps) {
+        step();
+        co_await engine::Wait::Frame();
+    }
     std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Get().scenes().LoadSceneAsync("MainScene");
     load->allowSceneActivation = false;
     for (;;) {

@@ -31,7 +31,9 @@ class AdSdk : public Singleton<AdSdk> {
     int ratePopTimes = 0;
     int GetRatePopTimes() const { return ratePopTimes; }
     // A desktop has no store application: the store page is only logged.
-    void ShowRate() { engine::Debug::Log("AdSdk ShowRate: market://details?id=" + std::string(kApplicationId)); }
+    void ShowRate() {
+        engine::Debug::Log("AdSdk ShowRate: market://details?id=" + std::string(kApplicationId));
+    }
     static constexpr const char* kApplicationId = "com.vantorgame.solitaire";
 };
 

@@ -10,7 +10,7 @@ namespace VantorSDK {
 
 // The kit's gateway to the preference store; records are kept as JSON text.
 class GameSaveData : public Singleton<GameSaveData> {
-public:
+  public:
     template <class T>
     void Save(const std::string& name, const T& data) {
         DefaultSave(name, data);

@@ -36,13 +36,17 @@ void RateController::Rate(int star) {
     SetIsRated(true);
 }
 
-void RateController::ShowRate() { AdSdk::Instance()->ShowRate(); }
+void RateController::ShowRate() {
+    AdSdk::Instance()->ShowRate();
+}
 
 void RateController::SetIsRated(bool isRated) {
     saveData.isRated = isRated;
     Save();
 }
 
-void RateController::Save() { GameSaveData::Instance()->Save(kSaveKey, saveData); }
+void RateController::Save() {
+    GameSaveData::Instance()->Save(kSaveKey, saveData);
+}
 
 }  // namespace VantorSDK

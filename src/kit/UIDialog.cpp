@@ -2,7 +2,8 @@
 
 namespace VantorSDK {
 
-engine::GameObject* InstantiateDialog(engine::GameObject* parent, std::string name, const std::type_info& type) {
+engine::GameObject* InstantiateDialog(engine::GameObject* parent, std::string name,
+                                      const std::type_info& type) {
     if (name.empty()) {
         name = engine::detail::ReadableTypeName(type);
         if (auto scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);

@@ -11,7 +11,8 @@ namespace VantorSDK {
 
 // Instantiates the template "Prefabs/" + name (the bare name of `type` when name is empty) under
 // parent, at the parent's origin, unit scale and a zero size delta. nullptr when it is missing.
-engine::GameObject* InstantiateDialog(engine::GameObject* parent, std::string name, const std::type_info& type);
+engine::GameObject* InstantiateDialog(engine::GameObject* parent, std::string name,
+                                      const std::type_info& type);
 
 enum class ReadyState { IDLE = 0, READY = 1, WILL_CLOSE = 2, HIDDEN = 3 };
 

@@ -4,13 +4,14 @@
 #include "engine/Messenger.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
+#include "services/MessageDefine.h"
 
 namespace VantorSDK {
 
 void UIQuitWindow::Awake() {
     if (auto* quit = engine::Bind<engine::Button>(gameObject(), "Panel/Quit", "UIQuitWindow"))
         quit->onClick.AddListener([] {
-            engine::Messenger::Broadcast("quit_game");
+            engine::Messenger::Broadcast(MessageDefine::QUIT_GAME);
             engine::Application::Quit();
         });
     if (auto* cancel = engine::Bind<engine::Button>(gameObject(), "Panel/Cancel", "UIQuitWindow"))

@@ -21,7 +21,9 @@ std::shared_ptr<engine::AnimationClip> MakeClip(std::string name, float length, 
     return clip;
 }
 
-void SetUniformScale(engine::GameObject& object, float s) { object.transform().SetLocalScale({s, s, 1}); }
+void SetUniformScale(engine::GameObject& object, float s) {
+    object.transform().SetLocalScale({s, s, 1});
+}
 
 // A swing of `amplitude` that dies out and ends at 0.
 float Swing(float t, float swings, float amplitude) {

@@ -6,19 +6,26 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiProperties.h"
 #include "screens/TextCase.h"
+#include "services/MessageDefine.h"
 #include "services/Utils.h"
 
 namespace {
 
-constexpr std::array<const char*, 5> kLetterTypeNames{"EVERY_WORD", "CUSTOM", "LOWER", "UPPER", "FIRST_LETTER"};
+constexpr std::array<const char*, 5> kLetterTypeNames{"EVERY_WORD", "CUSTOM", "LOWER", "UPPER",
+                                                      "FIRST_LETTER"};
 
 std::string ApplyCase(const std::string& text, LetterType cap) {
     switch (cap) {
-        case LetterType::EVERY_WORD: return TextCase::ToTitleCase(TextCase::ToLower(text));
-        case LetterType::CUSTOM: return text;
-        case LetterType::LOWER: return TextCase::ToLower(text);
-        case LetterType::UPPER: return TextCase::ToUpper(text);
-        case LetterType::FIRST_LETTER: return TextCase::CapitalizeFirst(TextCase::ToLower(text));
+        case LetterType::EVERY_WORD:
+            return TextCase::ToTitleCase(TextCase::ToLower(text));
+        case LetterType::CUSTOM:
+            return text;
+        case LetterType::LOWER:
+            return TextCase::ToLower(text);
+        case LetterType::UPPER:
+            return TextCase::ToUpper(text);
+        case LetterType::FIRST_LETTER:
+            return TextCase::CapitalizeFirst(TextCase::ToLower(text));
     }
     return text;
 }
@@ -31,7 +38,7 @@ void LocalizedText::Configure(const engine::TemplateProperties& properties) {
 }
 
 void LocalizedText::Awake() {
-    AddListener("language_changed", [this] { Refresh(); });
+    AddListener(MessageDefine::LANGUAGE_CHANGED, [this] { Refresh(); });
 }
 
 void LocalizedText::Start() {

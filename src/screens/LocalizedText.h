@@ -9,7 +9,7 @@ enum class LetterType { EVERY_WORD = 0, CUSTOM = 1, LOWER = 2, UPPER = 3, FIRST_
 // Sets the label next to it to the localized text of `key`, cased by `cap`, when it starts and
 // whenever the language changes. Template properties: "key", "cap" (a LetterType name).
 class LocalizedText : public TeskGameObject {
-public:
+  public:
     std::string key;
     LetterType cap = LetterType::EVERY_WORD;
 

@@ -33,7 +33,8 @@ void PoseOpen(engine::GameObject& effect, float t) {
         rays->transform().SetLocalRotation(-kRaysDegreesPerSecond * seconds);
         const float fadeIn = std::min(seconds / kFadeSeconds, 1.0f);
         const float fadeOut = std::clamp((kOpenSeconds - seconds) / kFadeSeconds, 0.0f, 1.0f);
-        if (auto* image = rays->GetComponent<engine::Image>()) image->color.a = kRaysAlpha * std::min(fadeIn, fadeOut);
+        if (auto* image = rays->GetComponent<engine::Image>())
+            image->color.a = kRaysAlpha * std::min(fadeIn, fadeOut);
     }
 }
 

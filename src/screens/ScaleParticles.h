@@ -9,7 +9,7 @@
 // root's scale. The engine has no particle systems: an effect object is any descendant, and its
 // start size is its horizontal local scale. Nothing is rescaled afterwards.
 class ScaleParticles : public engine::Behaviour {
-public:
+  public:
     // The UI root scale the sizes were made for.
     static constexpr float kDesignScale = 0.0015625f;
 

@@ -11,7 +11,7 @@
 // snapping to the nearest page after a drag. Template properties: "smooting", "delay", "toggles"
 // (paths of the page markers).
 class ScrollPage : public engine::Behaviour {
-public:
+  public:
     ScrollPage() { receivesPointer_ = true; }
 
     engine::ScrollView* rect = nullptr;
@@ -40,7 +40,7 @@ public:
     void GoBackToZero();
     void UpdateTogglesState();
 
-private:
+  private:
     void UpdatePages();
     // Snaps the target to the page the position was released near.
     void Snap();

@@ -6,7 +6,7 @@
 // A developer overlay: the frame rate over each half second of real time, as "FPS:" and two
 // decimals in a black label at the top left of its rectangle.
 class ShowFPS : public engine::Behaviour {
-public:
+  public:
     float f_UpdateInterval = 0.5f;
     float f_LastInterval = 0;
     int i_Frames = 0;
@@ -16,6 +16,6 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::WeakRef<engine::Label> label_;
 };

@@ -8,14 +8,14 @@
 
 // Every sprite under the resource folder "UI", found by its name (the picture's file stem).
 class SpriteCache : public Singleton<SpriteCache> {
-public:
+  public:
     void Init();
     // The one sprite of that name; empty when there is none or more than one.
     engine::SpritePtr GetSprite(const std::string& spriteName) const;
 
     std::vector<engine::SpritePtr> sprites;
 
-private:
+  private:
     // Name -> sprite; a name shared by several sprites maps to empty.
     std::unordered_map<std::string, engine::SpritePtr> byName_;
 };

@@ -15,30 +15,23 @@ struct CaseRange {
 };
 
 constexpr std::array<CaseRange, 20> kRanges{{
-    {0x41, 0x5A, 32, 1},     // A-Z
-    {0xC0, 0xD6, 32, 1},     // Latin-1 À-Ö
-    {0xD8, 0xDE, 32, 1},     // Latin-1 Ø-Þ
-    {0x100, 0x12E, 1, 2},    // Latin Extended-A pairs
-    {0x132, 0x136, 1, 2},
-    {0x139, 0x147, 1, 2},
-    {0x14A, 0x176, 1, 2},
-    {0x179, 0x17D, 1, 2},
-    {0x386, 0x386, 38, 1},   // Greek with tonos
-    {0x388, 0x38A, 37, 1},
-    {0x38C, 0x38C, 64, 1},
-    {0x38E, 0x38F, 63, 1},
-    {0x391, 0x3A1, 32, 1},   // Greek Α-Ρ
-    {0x3A3, 0x3AB, 32, 1},   // Greek Σ-Ϋ
-    {0x400, 0x40F, 80, 1},   // Cyrillic Ѐ-Џ
-    {0x410, 0x42F, 32, 1},   // Cyrillic А-Я
-    {0x460, 0x480, 1, 2},    // Cyrillic pairs
-    {0x48A, 0x4BE, 1, 2},
-    {0x4C1, 0x4CD, 1, 2},
-    {0x4D0, 0x52E, 1, 2},
+    {0x41, 0x5A, 32, 1},   // A-Z
+    {0xC0, 0xD6, 32, 1},   // Latin-1 À-Ö
+    {0xD8, 0xDE, 32, 1},   // Latin-1 Ø-Þ
+    {0x100, 0x12E, 1, 2},  // Latin Extended-A pairs
+    {0x132, 0x136, 1, 2},  {0x139, 0x147, 1, 2},  {0x14A, 0x176, 1, 2},  {0x179, 0x17D, 1, 2},
+    {0x386, 0x386, 38, 1},  // Greek with tonos
+    {0x388, 0x38A, 37, 1}, {0x38C, 0x38C, 64, 1}, {0x38E, 0x38F, 63, 1}, {0x391, 0x3A1, 32, 1},  // Greek Α-Ρ
+    {0x3A3, 0x3AB, 32, 1},  // Greek Σ-Ϋ
+    {0x400, 0x40F, 80, 1},  // Cyrillic Ѐ-Џ
+    {0x410, 0x42F, 32, 1},  // Cyrillic А-Я
+    {0x460, 0x480, 1, 2},   // Cyrillic pairs
+    {0x48A, 0x4BE, 1, 2},  {0x4C1, 0x4CD, 1, 2},  {0x4D0, 0x52E, 1, 2},
 }};
 
 // Single mappings outside the ranges: {from, to}.
-constexpr std::array<std::array<char32_t, 2>, 3> kLowerSpecials{{{0x130, 0x69}, {0x178, 0xFF}, {0x4C0, 0x4CF}}};
+constexpr std::array<std::array<char32_t, 2>, 3> kLowerSpecials{
+    {{0x130, 0x69}, {0x178, 0xFF}, {0x4C0, 0x4CF}}};
 constexpr std::array<std::array<char32_t, 2>, 4> kUpperSpecials{
     {{0x131, 0x49}, {0x3C2, 0x3A3}, {0xFF, 0x178}, {0x4CF, 0x4C0}}};
 
@@ -66,10 +59,12 @@ char32_t Upper(char32_t c) {
 }
 
 bool IsWordChar(char32_t c) {
-    if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\'';
+    if (c < 0x80)
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\'';
     const bool space = c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000;
-    const bool punctuation = c == 0xAB || c == 0xBB || c == 0xBF || c == 0xA1 || (c >= 0x2010 && c <= 0x2018) ||
-                             (c >= 0x201A && c <= 0x206F) || (c >= 0x3001 && c <= 0x3011);
+    const bool punctuation = c == 0xAB || c == 0xBB || c == 0xBF || c == 0xA1 ||
+                             (c >= 0x2010 && c <= 0x2018) || (c >= 0x201A && c <= 0x206F) ||
+                             (c >= 0x3001 && c <= 0x3011);
     return !space && !punctuation;
 }
 
@@ -79,9 +74,10 @@ char32_t Decode(const std::string& text, size_t pos, size_t& length) {
     const unsigned char lead = byte(0);
     length = 1;
     if (lead < 0x80) return lead;
-    const size_t extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                       : lead >= 0xF0 && lead <= 0xF4                     ? 3
-                                                                          : 0;
+    const size_t extra = lead >= 0xC2 && lead <= 0xDF   ? 1
+                         : lead >= 0xE0 && lead <= 0xEF ? 2
+                         : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                        : 0;
     if (extra == 0 || pos + extra >= text.size()) return kInvalid;
     char32_t c = lead & (0x3F >> extra);
     for (size_t i = 1; i <= extra; ++i) {

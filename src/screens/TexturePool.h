@@ -12,7 +12,7 @@
 // Every texture under the resource folder "Textures" by name, filled at start-up, plus colour
 // helpers over a picture's pixels.
 class TexturePool : public Singleton<TexturePool> {
-public:
+  public:
     void LoadAllTextures();
     engine::TexturePtr GetTexture(const std::string& fileName) const;
     // Stores or replaces the entry.

@@ -30,7 +30,8 @@ void UIAlert::Init(const std::string& titleText, Callback cb, bool cancel) {
     confirmCallback = std::move(cb);
     if (btnCancel) btnCancel->SetActive(cancel);
     // Alone, the confirm button stands in the middle.
-    if (btnConfirm_) btnConfirm_->transform().SetAnchoredPosition({cancel ? confirmBeside_.x : 0, confirmBeside_.y});
+    if (btnConfirm_)
+        btnConfirm_->transform().SetAnchoredPosition({cancel ? confirmBeside_.x : 0, confirmBeside_.y});
 }
 
 void UIAlert::OnConfirmClick() {

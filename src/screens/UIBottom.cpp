@@ -13,12 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiProperties.h"
-#include "flow/GameControl.h"
 #include "kit/AdSdk.h"
+#include "screens/GameActions.h"
 #include "screens/UIConstantString.h"
 #include "screens/UIDailyNotice.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIStatistics.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "services/Utils.h"
 
@@ -34,7 +35,8 @@ std::vector<engine::Vector3> ReadSlots(const engine::TemplateProperties& propert
     if (properties.Has(key))
         for (const auto& item : properties.Raw(key))
             if (item.is_array() && item.size() >= 2)
-                slots.push_back({item[0].get<float>(), item[1].get<float>(), item.size() > 2 ? item[2].get<float>() : 0});
+                slots.push_back(
+                    {item[0].get<float>(), item[1].get<float>(), item.size() > 2 ? item[2].get<float>() : 0});
     if (slots.size() != kSlots) {
         engine::Debug::LogError(std::string("UIBottom: \"") + key + "\" needs three positions");
         slots.resize(kSlots);
@@ -48,8 +50,9 @@ void SetActive(engine::GameObject* object, bool active) {
 
 // The round's id for the usage hook, when a round is known.
 void ReportRoundEvent(const char* key) {
-    const GameControl& game = *GameControl::gameControl;
-    if (game.currentRound) UmengEvent::Instance()->UmengOnEvent(key, game.currentRound->roundId);
+    const GameActions* game = GameActions::current;
+    if (auto id = game ? game->currentRoundId() : std::nullopt)
+        UmengEvent::Instance()->UmengOnEvent(key, *id);
 }
 
 }  // namespace
@@ -110,9 +113,9 @@ void UIBottom::Awake() {
     auto listen = [this](const std::string& name, std::function<void()> handler) {
         listeners_.emplace_back(name, engine::Messenger::AddListener(name, std::move(handler)));
     };
-    listen("start_game", [this] { SetBottomBtnState(); });
-    listen("finish_game", [this] { SetBottomBtnState(); });
-    listen("SelfAdIconRefresh", [this] { OnRefreshSelfAdIcon(); });
+    listen(MessageDefine::START_GAME, [this] { SetBottomBtnState(); });
+    listen(MessageDefine::FINISH_GAME, [this] { SetBottomBtnState(); });
+    listen(MessageDefine::SELF_AD_ICON_REFRESH, [this] { OnRefreshSelfAdIcon(); });
 }
 
 void UIBottom::OnDisable() {
@@ -133,7 +136,9 @@ void UIBottom::OnShow() {
     Expand(kShowExpandDelay);
 }
 
-bool UIBottom::LeftHanded() const { return GameSetting::Instance()->leftHanded == 1; }
+bool UIBottom::LeftHanded() const {
+    return GameSetting::Instance()->leftHanded == 1;
+}
 
 void UIBottom::SetLayout() {
     const bool left = LeftHanded();
@@ -153,7 +158,7 @@ void UIBottom::SetLayout() {
 }
 
 void UIBottom::SetBottomBtnState() {
-    const bool disabled = GameControl::gameControl->gameInit;
+    const bool disabled = !GameActions::current || !GameActions::current->dealt();
     SetActive(uiHintBtnDisabled, disabled);
     SetActive(uiHintBtnEnabled, !disabled);
     SetActive(uiUndoBtnDisabled, disabled);
@@ -228,7 +233,9 @@ engine::Routine UIBottom::DoMenuAnim(float delay, bool expand) {
     isMenuAnimPlaying = false;
 }
 
-void UIBottom::ShowDailyTips(bool show) { SetActive(uiDailyTipGo, show); }
+void UIBottom::ShowDailyTips(bool show) {
+    SetActive(uiDailyTipGo, show);
+}
 
 void UIBottom::ShowFlashing(bool show) {
     if (!animPlay) return;
@@ -244,14 +251,14 @@ void UIBottom::ShowFlashing(bool show) {
 }
 
 void UIBottom::ShowDialog(UIDialog* dialog) {
-    if (dialog && !GameControl::gameControl->autoPlaying) dialog->Show(true);
+    if (dialog && GameActions::current && !GameActions::current->playingItself()) dialog->Show(true);
 }
 
 void UIBottom::ShowDailyNoticeDailog() {
     if (!uiDailyNotice) return;
     uiDailyNotice->nyCallback = [this](bool play) {
-        if (!play) return;
-        GameControl::gameControl->fromDailyNotice = true;
+        if (!play || !GameActions::current) return;
+        GameActions::current->SetFromDailyNotice(true);
         OnRankBtnClick();
     };
     uiDailyNotice->Show(true);
@@ -262,21 +269,23 @@ bool UIBottom::OnEscapeKeyDown() {
 }
 
 void UIBottom::OnRankBtnClick() {
+    GameActions* game = GameActions::current;
+    if (!game) return;
     NtpClient& ntp = *NtpClient::Instance();
     if (ntp.running != 0) {
-        GameControl::gameControl->ShowMessageBox(
+        game->ShowMessageBox(
             VantorGame::Utils::GetLocalizationValue(UIConstantString::DAILY_CHALLENGE_NO_NET), false);
         ntp.StartSyncTime();
         return;
     }
     engine::Debug::Log("daily challenge now = " + ntp.now.ToShortDate());
     // Until the daily screen exists the button plays today's daily game, as the screen would.
-    if (GameControl::gameControl->autoPlaying) return;
-    GameControl::gameControl->StartDailyGame(engine::Clock::Now().Date());
+    if (game->playingItself()) return;
+    game->StartDailyGame(engine::Clock::Now().Date());
 }
 
 void UIBottom::OnGameBtnClick() {
-    if (GameControl::gameControl->autoPlaying || !uiGameTipBox) return;
+    if (!GameActions::current || GameActions::current->playingItself() || !uiGameTipBox) return;
     ShowFlashing(false);
     if (uiGameTipBox->IsShow()) {
         uiGameTipBox->Close(true);
@@ -288,12 +297,12 @@ void UIBottom::OnGameBtnClick() {
 
 void UIBottom::OnHintBtnClick() {
     ReportRoundEvent("hint_used");
-    GameControl::gameControl->ShowHint();
+    if (GameActions::current) GameActions::current->ShowHint();
 }
 
 void UIBottom::OnUndoBtnClick() {
     ReportRoundEvent("undo_used");
-    GameControl::gameControl->UndoMove();
+    if (GameActions::current) GameActions::current->UndoMove();
 }
 
 void UIBottom::OnBackgroundClick() {

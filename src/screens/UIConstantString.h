@@ -5,7 +5,7 @@
 
 // The shared localization keys (each also its English text) and fixed texts of the screens.
 class UIConstantString {
-public:
+  public:
     static inline const std::string version = "1.10.014";
     static inline const std::string RATE_3_STAR_TIP = "Thanks for your rating.";
     static inline const std::string RATE_5_STAR_TIP = "Congratulation! Check new card back in option";

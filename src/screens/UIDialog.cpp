@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/TweenAnimation.h"
 #include "screens/UIFloatDialog.h"
+#include "services/MessageDefine.h"
 
 namespace {
 
@@ -58,9 +59,11 @@ void UIDialog::Configure(const engine::TemplateProperties& properties) {
 
 void UIDialog::Awake() {
     for (const std::string& path : animPaths_)
-        anims.emplace_back(path.empty() ? nullptr
-                                        : engine::Bind<engine::ClipAnimation>(gameObject(), ChildPath(path), kOwner));
-    if (!animInPath_.empty()) animIn = engine::Bind<engine::TweenAnimation>(gameObject(), ChildPath(animInPath_), kOwner);
+        anims.emplace_back(path.empty()
+                               ? nullptr
+                               : engine::Bind<engine::ClipAnimation>(gameObject(), ChildPath(path), kOwner));
+    if (!animInPath_.empty())
+        animIn = engine::Bind<engine::TweenAnimation>(gameObject(), ChildPath(animInPath_), kOwner);
     if (!animOutPath_.empty())
         animOut = engine::Bind<engine::TweenAnimation>(gameObject(), ChildPath(animOutPath_), kOwner);
 }
@@ -122,7 +125,7 @@ void UIDialog::Show(bool playAnim) {
     } else {
         StartAfterShowStep();
     }
-    engine::Messenger::Broadcast<engine::GameObject*>("UIDialogShow", &gameObject());
+    engine::Messenger::Broadcast<engine::GameObject*>(MessageDefine::UI_DIALOG_SHOW, &gameObject());
 }
 
 void UIDialog::Close(bool playAnim) {
@@ -314,7 +317,8 @@ void UIDialog::PlayAnimationByName(engine::ClipAnimation* anim, std::string name
 
 void UIDialog::PlayAnimationByIndex(engine::ClipAnimation* anim, int index, Callback afterPlay) {
     std::string name;
-    if (anim && index >= 0 && index < int(anim->states().size())) name = anim->states()[size_t(index)]->name();
+    if (anim && index >= 0 && index < int(anim->states().size()))
+        name = anim->states()[size_t(index)]->name();
     StartCoroutine(PlayState(anim, std::move(name), std::move(afterPlay)));
 }
 
@@ -329,12 +333,14 @@ void UIDialog::PlayAnimationByClip(engine::ClipAnimation* anim, const engine::An
 
 void UIDialog::PlayFristAnimation(engine::ClipAnimation* anim, const std::vector<engine::ClipPtr>& clips,
                                   Callback afterPlay) {
-    StartCoroutine(PlayState(anim, clips.empty() ? std::string() : ClipName(clips.front()), std::move(afterPlay)));
+    StartCoroutine(
+        PlayState(anim, clips.empty() ? std::string() : ClipName(clips.front()), std::move(afterPlay)));
 }
 
 void UIDialog::PlayLastAnimation(engine::ClipAnimation* anim, const std::vector<engine::ClipPtr>& clips,
                                  Callback afterPlay) {
-    StartCoroutine(PlayState(anim, clips.empty() ? std::string() : ClipName(clips.back()), std::move(afterPlay)));
+    StartCoroutine(
+        PlayState(anim, clips.empty() ? std::string() : ClipName(clips.back()), std::move(afterPlay)));
 }
 
 int UIDialog::GetAnimationClipsLength(engine::ClipAnimation* anim) const {

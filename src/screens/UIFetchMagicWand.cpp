@@ -7,7 +7,6 @@
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/UIControl.h"
 #include "kit/AdSdk.h"
 #include "screens/UIAlert.h"
 #include "screens/UIConstantString.h"
@@ -44,16 +43,18 @@ void UIFetchMagicWand::UpdateView() {
                           : VantorGame::Utils::GetLocalizationValue("Get more tomorrow"));
 }
 
-void UIFetchMagicWand::OnCloseClick() { Close(true); }
+void UIFetchMagicWand::OnCloseClick() {
+    Close(true);
+}
 
 void UIFetchMagicWand::OnWatchClick() {
     const int times = DataMagicWand::Instance()->GetTimes();
     if (times <= 0) return;
     VantorSDK::AdSdk& ads = *VantorSDK::AdSdk::Instance();
     if (!ads.IsVideoReady()) {
-        if (UIAlert* alert = UIControl::uiControl ? UIControl::uiControl->uiAlert : nullptr) {
-            alert->Init(UIConstantString::VIDEO_NOT_READY, nullptr, false);
-            alert->Show(true);
+        if (uiAlert) {
+            uiAlert->Init(UIConstantString::VIDEO_NOT_READY, nullptr, false);
+            uiAlert->Show(true);
         }
         Close(false);
         return;
@@ -68,10 +69,10 @@ void UIFetchMagicWand::OnVideoFinished(int times) {
     DataStatistics& statistics = *DataStatistics::Instance();
     statistics.AddMagicWandViaVideoTimes(false);
     UmengEvent& usage = *UmengEvent::Instance();
-    usage.UmengOnEvent("magic_wand_watch_video_finished", std::to_string(statistics.dataSave.fetchMagicWandTimesToday));
+    usage.UmengOnEvent("magic_wand_watch_video_finished",
+                       std::to_string(statistics.dataSave.fetchMagicWandTimesToday));
     usage.UmengOnEvent("magic_wand_watch_video_times", std::to_string(times));
-    if (UIMagicWandReward* reward = UIControl::uiControl ? UIControl::uiControl->uiMagicWandReward : nullptr)
-        reward->Show(true);
+    if (uiMagicWandReward) uiMagicWandReward->Show(true);
     DataMagicWand::Instance()->Fetch(1);
     Close(true);
 }

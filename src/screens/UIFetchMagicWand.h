@@ -5,6 +5,8 @@ namespace engine {
 class Button;
 class Label;
 }  // namespace engine
+class UIAlert;
+class UIMagicWandReward;
 
 // Offers a free magic wand for watching a rewarded video, a limited number of times a day.
 class UIFetchMagicWand : public UIDialog {
@@ -12,8 +14,10 @@ class UIFetchMagicWand : public UIDialog {
     engine::Button* btnClose = nullptr;
     engine::Button* btnWatch = nullptr;
     engine::Label* uiTimes = nullptr;
-    engine::GameObject* uiEnabled = nullptr;   // the watch offer while fetches are left
-    engine::GameObject* uiDisabled = nullptr;  // its look once none is left today
+    engine::GameObject* uiEnabled = nullptr;         // the watch offer while fetches are left
+    engine::GameObject* uiDisabled = nullptr;        // its look once none is left today
+    UIAlert* uiAlert = nullptr;                      // says when no video is ready
+    UIMagicWandReward* uiMagicWandReward = nullptr;  // shows the fetched wand
 
     void Awake() override;
     void BeforeShow() override;

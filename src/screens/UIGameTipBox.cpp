@@ -4,7 +4,7 @@
 #include "engine/Template.h"
 #include "engine/TweenAnimation.h"
 #include "engine/ui/Button.h"
-#include "flow/GameControl.h"
+#include "screens/GameActions.h"
 #include "services/UmengEvent.h"
 
 namespace {
@@ -12,8 +12,8 @@ constexpr double kHideSeconds = 0.5;
 }  // namespace
 
 bool UIGameTipBox::CanRestart() {
-    const GameControl& game = *GameControl::gameControl;
-    return !game.isWin && !game.gameInit;
+    const GameActions* game = GameActions::current;
+    return game && !game->won() && game->dealt();
 }
 
 void UIGameTipBox::Awake() {
@@ -46,17 +46,19 @@ void UIGameTipBox::BeforeShow() {
 
 void UIGameTipBox::OnNewGameBtnClick() {
     UmengEvent::Instance()->UmengOnEvent("game_start_normal", "play");
-    GameControl::gameControl->StartNewGame();
+    if (GameActions::current) GameActions::current->StartNewGame();
     HideMenu();
 }
 
 void UIGameTipBox::OnRestartBtnClick() {
     if (!CanRestart()) return;
-    GameControl::gameControl->RestartGame();
+    if (GameActions::current) GameActions::current->RestartGame();
     HideMenu();
 }
 
-void UIGameTipBox::OnBackgroundClick() { HideMenu(); }
+void UIGameTipBox::OnBackgroundClick() {
+    HideMenu();
+}
 
 void UIGameTipBox::HideMenu() {
     if (IsShow() && !hideRoutine_) hideRoutine_ = StartCoroutine(DoHideMenu());

@@ -1,37 +1,22 @@
 #include "screens/UIGameWin.h"
 
 #include <string>
-#include <vector>
 
-#include "data/DataDaily.h"
-#include "data/GameSetting.h"
-#include "data/ScoreStats.h"
 #include "data/SoundManager.h"
-#include "data/Stats.h"
-#include "data/TotalStats.h"
-#include "engine/Clock.h"
-#include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/GameControl.h"
+#include "screens/GameActions.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 
 namespace {
 
 constexpr double kRecordDelay = 1;  // seconds before the new-record marks show
 constexpr double kWaitSeconds = 2;  // seconds before the gift bar fills
-
-// The window's days that have a win, less one.
-int WinDaysStatus() {
-    int days = 0;
-    for (const ScoreData& day : ScoreStats::Instance()->Get7DaysTopScore())
-        if (day.score > 0) ++days;
-    return days - 1;
-}
 
 }  // namespace
 
@@ -57,22 +42,22 @@ void UIGameWin::Awake() {
 
     if (uiNewGameBtn) uiNewGameBtn->onClick.AddListener([this] { OnNewGameBtn(); });
     if (uiConformBtn) uiConformBtn->onClick.AddListener([this] { OnConfirmBtn(); });
-    AddListener("gift_progress_anim_completed", [this] {
+    AddListener(MessageDefine::GIFT_PROGRESS_ANIM_COMPLETED, [this] {
         if (uiBtnParent) uiBtnParent->SetActive(true);
     });
-    AddListener("gift_reward_claim", [this] {
+    AddListener(MessageDefine::GIFT_REWARD_CLAIM, [this] {
         if (uiProgress) uiProgress->SetBoxChecked();
     });
 }
 
 void UIGameWin::Show(bool show) {
-    if (!show && uiProgress && uiProgress->uiGift && uiProgress->uiGift->IsShow()) uiProgress->uiGift->Close();
+    if (!show && uiProgress && uiProgress->uiGift && uiProgress->uiGift->IsShow())
+        uiProgress->uiGift->Close();
     gameObject().SetActive(show);
     if (show) SoundManager::Instance()->PlaySound("victory-wav");
 }
 
-void UIGameWin::SetData() {
-    GameControl& game = *GameControl::gameControl;
+void UIGameWin::SetData(const GameWinResult& result) {
     if (uiProgress) {
         uiProgress->Hide();
         if (uiProgress->uiGift) uiProgress->uiGift->gameObject().SetActive(false);
@@ -82,71 +67,34 @@ void UIGameWin::SetData() {
         if (mark) mark->SetActive(false);
     for (engine::GameObject* mark : uiRecordStar)
         if (mark) mark->SetActive(false);
-    game.SetEmptyHistory();
-
-    const bool daily = game.gameType == GameControl::GameType::daily;
-    const engine::DateTime date = game.gameDateTime;
-    if (uiConformBtn) uiConformBtn->gameObject().SetActive(daily);
-    if (uiNewGameBtn) uiNewGameBtn->gameObject().SetActive(!daily);
-
-    Stats& stats = *Stats::Instance();
-    stats.Pause();
-    stats.SetWin();
-    const int score = stats.score;
-    const int moves = stats.moves;
-    const int time = stats.timeElapse;
-
-    TotalStats& total = *TotalStats::Instance();
-    const int mode = GameSetting::Instance()->cardMode;
-    std::array<bool, 3> newBest{};
-    newBest[kMoves] = total.IsNewBestMoves(mode, moves);
-    newBest[kScore] = total.IsNewBestScore(mode, score);
-    newBest[kTime] = total.IsNewBestTime(mode, time);
-
-    DataDaily& dailyData = *DataDaily::Instance();
-    const bool isTopScore = dailyData.TopScoreInMonth(date.year, date.month, score);
-    const bool solvedBefore = dailyData.Solved(date.year, date.month, date.day);
-    const int completedDays = dailyData.GetCompleteCount(date.year, date.month);
-    const int daysInMonth = engine::DateTime::DaysInMonth(date.year, date.month);
-
-    if (uiScore) uiScore->SetText(std::to_string(score));
-    if (uiTime) uiTime->SetText(stats.time());
-    if (uiMoves) uiMoves->SetText(std::to_string(moves));
-
-    ScoreStats& scoreStats = *ScoreStats::Instance();
-    const int lastStatus = WinDaysStatus();
-    scoreStats.SetTodayScore(score, moves, time);
-    if (daily) dailyData.SetTodayScore(date.year, date.month, date.day, score);
-    total.SetGameStats(mode, true, score, moves, time);
-
-    const std::vector<ScoreData> today = scoreStats.GetTodayTopScore();
-    if (uiTodayBest) uiTodayBest->SetText(std::to_string(today.empty() ? score : today.front().score));
-    if (uiRecord) uiRecord->SetText(std::to_string(total.GetTotalStats().bestScore));
-
-    const int currentStatus = WinDaysStatus();
-    engine::Debug::Log("currentStatus = " + std::to_string(currentStatus) +
-                       ", lastStatus = " + std::to_string(lastStatus));
+    if (uiConformBtn) uiConformBtn->gameObject().SetActive(result.daily);
+    if (uiNewGameBtn) uiNewGameBtn->gameObject().SetActive(!result.daily);
+    if (uiScore) uiScore->SetText(std::to_string(result.score));
+    if (uiTime) uiTime->SetText(result.time);
+    if (uiMoves) uiMoves->SetText(std::to_string(result.moves));
+    if (uiTodayBest) uiTodayBest->SetText(std::to_string(result.todayBest));
+    if (uiRecord) uiRecord->SetText(std::to_string(result.record));
 
     confirmCallback = nullptr;
     playGetCrownAni = false;
-    if (daily && !solvedBefore) {
+    if (result.firstDailyWin) {
         playGetCrownAni = true;
-        const int completed = completedDays + 1;
-        if (completedDays == 9 || completedDays == 19 || completed == daysInMonth)
-            confirmCallback = [completed] { engine::Messenger::Broadcast("ShowDailyWinMedalAniMessage", completed); };
-        else
-            confirmCallback = [date, isTopScore] {
-                engine::Messenger::Broadcast("ShowDailyWinCrownAniMessage", date, isTopScore);
+        const int completed = result.completedDays;
+        if (completed == 10 || completed == 20 || completed == result.daysInMonth)
+            confirmCallback = [completed] {
+                engine::Messenger::Broadcast(MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI, completed);
             };
-    } else if (currentStatus > lastStatus) {
+        else
+            confirmCallback = [date = result.date, top = result.topScoreInMonth] {
+                engine::Messenger::Broadcast(MessageDefine::SHOW_DAILY_WIN_CROWN_ANI, date, top);
+            };
+    } else if (result.moreWinDays) {
         playGetCrownAni = true;
         confirmCallback = [] {};
     }
+    const std::array<bool, 3>& newBest = result.newBest;
     playingAni = newBest[kMoves] || newBest[kScore] || newBest[kTime];
-
     StartCoroutine(DoWait(newBest));
-    game.ShowCards(false);
-    game.ShowDailyBottomTip();
 }
 
 engine::Routine UIGameWin::DoWait(std::array<bool, 3> newBest) {
@@ -164,10 +112,12 @@ engine::Routine UIGameWin::DoWait(std::array<bool, 3> newBest) {
         uiProgress->Show();
         uiProgress->StartProgress();
     }
-    GameControl::gameControl->ShowRate();
+    if (GameActions::current) GameActions::current->ShowRate();
 }
 
-bool UIGameWin::Ready() const { return !playingAni && uiBtnParent && uiBtnParent->activeSelf(); }
+bool UIGameWin::Ready() const {
+    return !playingAni && uiBtnParent && uiBtnParent->activeSelf();
+}
 
 void UIGameWin::OnConfirmBtn() {
     if (!Ready()) return;
@@ -183,7 +133,7 @@ void UIGameWin::OnNewGameBtn() {
     if (!Ready()) return;
     Show(false);
     UmengEvent::Instance()->UmengOnEvent("game_start_normal", "continue");
-    GameControl::gameControl->StartNewGame();
+    if (GameActions::current) GameActions::current->StartNewGame();
 }
 
 void UIGameWin::OnEscapeKeyDown() {

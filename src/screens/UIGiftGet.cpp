@@ -9,10 +9,10 @@
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/UIControl.h"
 #include "kit/AdSdk.h"
 #include "screens/UIAlert.h"
 #include "screens/UIConstantString.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "services/Utils.h"
 
@@ -42,7 +42,7 @@ void UIGiftGet::Show() {
 
 void UIGiftGet::Close() {
     engine::Messenger::Broadcast(DataMagicWand::AFTER_FETCH_MAGIC_WAND);
-    engine::Messenger::Broadcast("gift_reward_claim");
+    engine::Messenger::Broadcast(MessageDefine::GIFT_REWARD_CLAIM);
     if (anim) anim->Play("Close");
     StartCoroutine(DoHide());
 }
@@ -56,10 +56,9 @@ void UIGiftGet::OnWatchClick() {
     UmengEvent::Instance()->UmengOnEvent("gift_watch_button_click");
     VantorSDK::AdSdk& ads = *VantorSDK::AdSdk::Instance();
     if (!ads.IsVideoReady()) {
-        UIAlert* alert = UIControl::uiControl ? UIControl::uiControl->uiAlert : nullptr;
-        if (!alert) return;
-        alert->Init(UIConstantString::VIDEO_NOT_READY, nullptr, false);
-        alert->Show(true);
+        if (!uiAlert) return;
+        uiAlert->Init(UIConstantString::VIDEO_NOT_READY, nullptr, false);
+        uiAlert->Show(true);
         return;
     }
     engine::WeakRef<UIGiftGet> self(this);

@@ -8,6 +8,7 @@ class Animator;
 class Button;
 class Label;
 }  // namespace engine
+class UIAlert;
 
 // The reward panel of an opened gift: one magic wand, doubled by watching a rewarded video.
 class UIGiftGet : public engine::Behaviour {
@@ -15,6 +16,7 @@ class UIGiftGet : public engine::Behaviour {
     engine::Animator* anim = nullptr;
     engine::Button* uiWatch = nullptr;
     engine::Label* uiNumber = nullptr;
+    UIAlert* uiAlert = nullptr;  // says when no video is ready
 
     void Awake() override;
 

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "screens/UIGiftGet.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 
 void UIGiftProgress::Awake() {
@@ -70,7 +71,7 @@ void UIGiftProgress::OnProgressDone() {
         DataMagicWand::Instance()->UpdateCount(1);
         UmengEvent::Instance()->UmengOnEvent("magic_wand_get_from_gift");
     }
-    engine::Messenger::Broadcast("gift_progress_anim_completed");
+    engine::Messenger::Broadcast(MessageDefine::GIFT_PROGRESS_ANIM_COMPLETED);
 }
 
 engine::Routine UIGiftProgress::DoShowGift() {

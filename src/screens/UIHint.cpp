@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "services/Utils.h"
 
-void UIHint::Awake() { uiHintSprite = engine::Bind<engine::Image>(gameObject(), "", "UIHint"); }
+void UIHint::Awake() {
+    uiHintSprite = engine::Bind<engine::Image>(gameObject(), "", "UIHint");
+}
 
 void UIHint::Update() {
     if (show && playAni && VantorGame::Utils::GetUnixTime() - shiningTime >= 8) Show(false);
@@ -21,7 +23,9 @@ void UIHint::SetSize(int width, int height) {
     if (uiHintSprite) uiHintSprite->transform().SetSizeDelta({float(width + 20), float(height + 20)});
 }
 
-void UIHint::SetPosition(engine::Vector3 pos) { transform().SetPosition(pos); }
+void UIHint::SetPosition(engine::Vector3 pos) {
+    transform().SetPosition(pos);
+}
 
 void UIHint::PlayShiningAni(bool play) {
     playAni = play;

@@ -9,14 +9,15 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/WeakRef.h"
-#include "flow/GameControl.h"
+#include "screens/GameActions.h"
+#include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
 #include "table/CardBase.h"
 #include "table/CardSite.h"
 #include "table/CardSlot.h"
-#include "table/Move.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ void UIMagicWand::Awake() {
         wand = &placed->transform();
     anim = engine::Bind<engine::Animator>(root, "Content/Wand/Effect", "UIMagicWand");
     enabled = false;
-    AddListener("start_game", [this] { enabled = true; });
-    AddListener("finish_game", [this] { enabled = false; });
+    AddListener(MessageDefine::START_GAME, [this] { enabled = true; });
+    AddListener(MessageDefine::FINISH_GAME, [this] { enabled = false; });
 }
 
 bool UIMagicWand::IsEnabled() const {
-    return enabled && !running_ && TableInPlay() && !GameControl::gameControl->gameInit;
+    return enabled && !running_ && TableInPlay() && GameActions::current->dealt();
 }
 
 void UIMagicWand::UseItem() {
@@ -64,8 +65,8 @@ void UIMagicWand::UseItem() {
     store.UpdateCount(-1);
     UmengEvent& usage = *UmengEvent::Instance();
     if (store.GetCount() == 0) usage.UmengOnEvent("magic_wand_num_0");
-    if (const GameControl* game = GameControl::gameControl; game->currentRound)
-        usage.UmengOnEvent("magic_wand_used", game->currentRound->roundId);
+    if (const auto id = GameActions::current->currentRoundId())
+        usage.UmengOnEvent("magic_wand_used", *id);
     else if (const int last = DataStatistics::Instance()->dataSave.lastPlayRoundId; last != -1)
         usage.UmengOnEvent("magic_wand_used", "n" + std::to_string(last));
 
@@ -118,36 +119,31 @@ engine::Routine UIMagicWand::PlayEffect(CardBase* card, CardSlot* siteSlot) {
     }
     CardSlot* source = card->slot;
     const auto at = std::find(source->cardStack.begin(), source->cardStack.end(), card);
-    const int stackIndex = int(at - source->cardStack.begin());
-    source->cardStack.erase(at);
-
-    bool flip = false;
-    if (source->anchorIndex >= rules.anchorIndex)
-        if (CardBase* top = source->GetTopCard(); top && !top->flip) {
-            source->FlipTopCard(true);
-            flip = top->flip;
-        }
-    MoveHistory::Instance()->Add(
-        Move::CreateMove(source->anchorIndex, siteSlot->anchorIndex, 1, flip, 0, false, stackIndex, cardFlip));
-
     engine::WeakRef<UIMagicWand> self(this);
-    siteSlot->SmartMove({card}, source, [self, source, siteSlot] {
-        siteSlot->SetRefresh();
-        source->SetRefresh();
-        if (UIMagicWand* effect = self.get()) effect->EndEffect();
-        if (GameControl* controller = GameControl::gameControl; controller && !controller->CheckGameWin())
-            controller->CheckGamePoint();
-    });
+    MovePlan{.from = source,
+             .to = siteSlot,
+             .cards = {card},
+             .stackIndex = int(at - source->cardStack.begin()),
+             .cardFlip = cardFlip,
+             .onArrived =
+                 [self, source, siteSlot] {
+                     siteSlot->SetRefresh();
+                     source->SetRefresh();
+                     if (UIMagicWand* effect = self.get()) effect->EndEffect();
+                     if (TableHost* host = MoveRule::Instance()->host(); host && !host->CheckGameWin())
+                         host->CheckGamePoint();
+                 }}
+        .Apply();
 }
 
 void UIMagicWand::EndEffect() {
     running_ = false;
     uiContent->SetActive(false);
-    const GameControl* game = GameControl::gameControl;
-    enabled = game && !game->isWin;
+    const GameActions* game = GameActions::current;
+    enabled = game && !game->won();
 }
 
 bool UIMagicWand::TableInPlay() {
-    const GameControl* game = GameControl::gameControl;
-    return game && !game->laying() && !game->isWin && !game->autoPlaying;
+    const GameActions* game = GameActions::current;
+    return game && !game->laying() && !game->won() && !game->playingItself();
 }

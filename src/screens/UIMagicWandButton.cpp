@@ -11,7 +11,6 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/UIControl.h"
 #include "screens/UIFetchMagicWand.h"
 #include "screens/UIMagicWand.h"
 
@@ -24,7 +23,8 @@ void UIMagicWandButton::Awake() {
     engine::GameObject& root = gameObject();
     btnItem = engine::Bind<engine::Button>(root, "", "UIMagicWandButton");
     uiCountText = engine::Bind<engine::Label>(root, "Count/Text", "UIMagicWandButton");
-    if (engine::GameObject* count = engine::BindObject(root, "Count", "UIMagicWandButton")) uiCount = &count->transform();
+    if (engine::GameObject* count = engine::BindObject(root, "Count", "UIMagicWandButton"))
+        uiCount = &count->transform();
     anim = engine::Bind<engine::ClipAnimation>(root, "", "UIMagicWandButton");
     listeners_.emplace_back(DataMagicWand::MAGIC_WAND_COUNT_UPDATED,
                             engine::Messenger::AddListener<int>(DataMagicWand::MAGIC_WAND_COUNT_UPDATED,
@@ -36,7 +36,9 @@ void UIMagicWandButton::Awake() {
     resetCounter();
 }
 
-void UIMagicWandButton::Start() { UpdateCount(0); }
+void UIMagicWandButton::Start() {
+    UpdateCount(0);
+}
 
 void UIMagicWandButton::OnDestroy() {
     for (const auto& [name, id] : listeners_) engine::Messenger::RemoveListener(name, id);
@@ -67,8 +69,7 @@ void UIMagicWandButton::LateUpdate() {
 
 void UIMagicWandButton::OnClick() {
     if (DataMagicWand::Instance()->GetCount() <= 0) {
-        UIControl* control = UIControl::uiControl;
-        if (control && control->uiFetchMagicWand) control->uiFetchMagicWand->Show(true);
+        if (uiFetchMagicWand) uiFetchMagicWand->Show(true);
         return;
     }
     if (wand) wand->UseItem();

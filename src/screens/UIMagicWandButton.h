@@ -12,6 +12,7 @@ class ClipAnimation;
 class Label;
 class Transform;
 }  // namespace engine
+class UIFetchMagicWand;
 class UIMagicWand;
 
 // The magic wand button of the bottom bar: shows the wand count ("+" with none), uses a wand or,
@@ -24,6 +25,7 @@ class UIMagicWandButton : public engine::Behaviour {
     engine::Button* btnItem = nullptr;
     engine::Label* uiCountText = nullptr;
     UIMagicWand* wand = nullptr;
+    UIFetchMagicWand* uiFetchMagicWand = nullptr;  // offered when no wand is left
     engine::Transform* uiCount = nullptr;
     engine::ClipAnimation* anim = nullptr;
     std::string animTips = "AM_MagicWand_Tips";

@@ -14,7 +14,9 @@ void UIMagicWandReward::Awake() {
         get->onClick.AddListener([this] { OnGetClick(); });
 }
 
-void UIMagicWandReward::OnCloseClick() { Close(true); }
+void UIMagicWandReward::OnCloseClick() {
+    Close(true);
+}
 
 void UIMagicWandReward::OnGetClick() {
     Close(true);

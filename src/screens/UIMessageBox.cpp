@@ -42,11 +42,17 @@ void UIMessageBox::Show(bool show, const std::string& text, std::function<void(b
     PlayClip(aniOpenName);
 }
 
-bool UIMessageBox::IsShow() const { return gameObject().activeSelf(); }
+bool UIMessageBox::IsShow() const {
+    return gameObject().activeSelf();
+}
 
-void UIMessageBox::OnConfirmBtn() { Answer(true); }
+void UIMessageBox::OnConfirmBtn() {
+    Answer(true);
+}
 
-void UIMessageBox::OnCancelBtn() { Answer(false); }
+void UIMessageBox::OnCancelBtn() {
+    Answer(false);
+}
 
 void UIMessageBox::Answer(bool yes) {
     // One answer per showing: the buttons stay visible while the box closes.

@@ -5,9 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "flow/GameControl.h"
 #include "kit/RateController.h"
+#include "screens/GameActions.h"
 #include "screens/UIConstantString.h"
+#include "services/MessageDefine.h"
 
 namespace {
 constexpr int kStars = 5;
@@ -18,8 +19,10 @@ void UIRateBox::Awake() {
     engine::GameObject& root = gameObject();
     for (int i = 1; i <= kStars; ++i) {
         const std::string star = "Panel/Stars/Star" + std::to_string(i);
-        if (auto* toggle = engine::Bind<engine::Toggle>(root, star, "UIRateBox")) uiStarBGList.push_back(toggle);
-        if (auto* filled = engine::Bind<engine::Image>(root, star + "/Intro", "UIRateBox")) uiStarList.push_back(filled);
+        if (auto* toggle = engine::Bind<engine::Toggle>(root, star, "UIRateBox"))
+            uiStarBGList.push_back(toggle);
+        if (auto* filled = engine::Bind<engine::Image>(root, star + "/Intro", "UIRateBox"))
+            uiStarList.push_back(filled);
     }
     uiCloseBtn = engine::Bind<engine::Button>(root, "Panel/Close", "UIRateBox");
 }
@@ -34,7 +37,8 @@ void UIRateBox::Start() {
 }
 
 void UIRateBox::AfterShow() {
-    for (size_t i = 0; i < uiStarBGList.size() && i < uiStarList.size(); ++i) uiStarList[i]->gameObject().SetActive(false);
+    for (size_t i = 0; i < uiStarBGList.size() && i < uiStarList.size(); ++i)
+        uiStarList[i]->gameObject().SetActive(false);
 }
 
 void UIRateBox::AfterClose() {
@@ -47,9 +51,10 @@ void UIRateBox::OnStarClick(bool isOn, int star) {
     if (!isOn) return;
     // The chosen stars light up while the box closes.
     for (size_t i = 0; i < uiStarList.size(); ++i) uiStarList[i]->gameObject().SetActive(int(i) < star);
-    if (star <= 3) GameControl::gameControl->ShowMessageBox(UIConstantString::RATE_3_STAR_TIP, false);
+    if (star <= 3 && GameActions::current)
+        GameActions::current->ShowMessageBox(UIConstantString::RATE_3_STAR_TIP, false);
     VantorSDK::RateController::Instance()->Rate(star);
-    engine::Messenger::Broadcast("ShowFinishRateMessage");
+    engine::Messenger::Broadcast(MessageDefine::SHOW_FINISH_RATE_MESSAGE);
     Close(true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "kit/AdSdk.h"
+#include "services/MessageDefine.h"
 
 void UIRateTipBox::Awake() {
     UIDialog::Awake();
@@ -28,6 +29,6 @@ void UIRateTipBox::OnRateBtn() {
     settings.rateNotice = RATE_NOTICE_OFF;
     settings.Save();
     VantorSDK::AdSdk::Instance()->ShowRate();
-    engine::Messenger::Broadcast("ShowFinishRateMessage");
+    engine::Messenger::Broadcast(MessageDefine::SHOW_FINISH_RATE_MESSAGE);
     Close(true);
 }

@@ -5,7 +5,7 @@
 // queue is only kept; with runOnlyOnce the component disables itself after its first run.
 // Template properties: "renderQueue", "runOnlyOnce".
 class UIRenderQueue : public engine::Behaviour {
-public:
+  public:
     int renderQueue = 3000;
     bool runOnlyOnce = true;
 
@@ -13,6 +13,6 @@ public:
     void Start() override { Apply(); }
     void Update() override { Apply(); }
 
-private:
+  private:
     void Apply();
 };

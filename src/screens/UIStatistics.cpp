@@ -8,7 +8,6 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "flow/UIControl.h"
 #include "screens/UIAlert.h"
 #include "screens/UIConstantString.h"
 
@@ -38,13 +37,14 @@ const std::array<Column, 3> kColumns{{
 }};
 
 // The value rows, named as the labels are in the template.
-constexpr std::array<const char*, 8> kRows{"GamesPlayed", "GamesWon",  "WiningStreak", "WinPercentage",
-                                           "BestMoves",   "BestTime",  "BestScore",    "CumulativeScore"};
+constexpr std::array<const char*, 8> kRows{"GamesPlayed", "GamesWon", "WiningStreak", "WinPercentage",
+                                           "BestMoves",   "BestTime", "BestScore",    "CumulativeScore"};
 
 std::array<std::string, 8> Values(const TotalStats::Stats& stats) {
-    return {std::to_string(stats.gamePlayed), std::to_string(stats.gameWon),  std::to_string(stats.winningStreak),
-            stats.WinPercentage(),            std::to_string(stats.bestMoves), stats.BestTime(),
-            std::to_string(stats.bestScore),  std::to_string(stats.cumulativeScore)};
+    return {std::to_string(stats.gamePlayed),    std::to_string(stats.gameWon),
+            std::to_string(stats.winningStreak), stats.WinPercentage(),
+            std::to_string(stats.bestMoves),     stats.BestTime(),
+            std::to_string(stats.bestScore),     std::to_string(stats.cumulativeScore)};
 }
 
 }  // namespace
@@ -64,7 +64,9 @@ void UIStatistics::Awake() {
     if (uiCloseBtn) uiCloseBtn->onClick.AddListener([this] { Close(true); });
 }
 
-void UIStatistics::AfterShow() { SetStats(); }
+void UIStatistics::AfterShow() {
+    SetStats();
+}
 
 void UIStatistics::SetStats() {
     const TotalStats& store = *TotalStats::Instance();
@@ -78,13 +80,13 @@ void UIStatistics::SetStats() {
 }
 
 void UIStatistics::OnResetBtn() {
-    UIAlert* alert = UIControl::uiControl->uiAlert;
-    alert->Init(
+    if (!uiAlert) return;
+    uiAlert->Init(
         UIConstantString::STATS_RESET_TIP,
         [self = engine::WeakRef<UIStatistics>(this)] {
             TotalStats::Instance()->ResetData();
             if (self) self->SetStats();
         },
         true);
-    alert->Show(true);
+    uiAlert->Show(true);
 }

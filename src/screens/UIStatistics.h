@@ -6,6 +6,8 @@ class Button;
 class Label;
 }  // namespace engine
 
+class UIAlert;
+
 // The lifetime statistics in three columns (all games, draw one, draw three), with a reset
 // after a confirmation.
 class UIStatistics : public UIDialog {
@@ -37,6 +39,7 @@ class UIStatistics : public UIDialog {
     engine::Label* uiDraw3BestTime = nullptr;
     engine::Label* uiDraw3BestScore = nullptr;
     engine::Label* uiDraw3CumulativeScore = nullptr;
+    UIAlert* uiAlert = nullptr;  // asks before a reset
 
     void Awake() override;
     void AfterShow() override;

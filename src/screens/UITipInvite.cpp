@@ -2,7 +2,7 @@
 
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
-#include "flow/GameControl.h"
+#include "screens/GameActions.h"
 
 void UITipInvite::Awake() {
     UIDialog::Awake();
@@ -17,10 +17,12 @@ void UITipInvite::ShowNY(bool show, std::function<void(bool)> callback) {
     Show(show);
 }
 
-void UITipInvite::OnLaterBtn() { Answer(false); }
+void UITipInvite::OnLaterBtn() {
+    Answer(false);
+}
 
 void UITipInvite::OnConfirmBtn() {
-    GameControl::gameControl->SendInvitation();
+    if (GameActions::current) GameActions::current->SendInvitation();
     Answer(true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Messenger.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
+#include "services/MessageDefine.h"
 
 void UITipQuit::Awake() {
     UIDialog::Awake();
@@ -14,7 +15,7 @@ void UITipQuit::Awake() {
 }
 
 void UITipQuit::QuitGame() {
-    engine::Messenger::Broadcast("quit_game");
+    engine::Messenger::Broadcast(MessageDefine::QUIT_GAME);
     Close(true);
     engine::Application::Quit();
 }

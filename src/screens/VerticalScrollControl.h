@@ -8,7 +8,7 @@
 // the view can show. Template properties: "addVisibleListener", "scrollRect", "viewPort",
 // "itemsParent" (object paths), "verticalItemHeight", "VerticalItemSpacing".
 class VerticalScrollControl : public engine::Behaviour {
-public:
+  public:
     static constexpr int kItemsPerFrame = 2;
 
     bool addVisibleListener = false;
@@ -24,7 +24,7 @@ public:
     // (Re)starts the visibility pass over the items.
     void RefreshVisible();
 
-private:
+  private:
     engine::Routine UpdateVisible();
     engine::RoutineId visibleRoutine_ = 0;
 };

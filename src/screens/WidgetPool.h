@@ -9,7 +9,7 @@
 // A pool of short-lived effect objects made from "Prefabs/EfToColor": a popped effect is active
 // for three seconds, then returns to the pool inactive.
 class WidgetPool : public Singleton<WidgetPool> {
-public:
+  public:
     static constexpr int kInitialCount = 30;
     static constexpr float kEffectSeconds = 3;
 
@@ -21,7 +21,7 @@ public:
 
     std::vector<engine::WeakRef<engine::GameObject>> mEffects;
 
-private:
+  private:
     engine::GameObject* MakeEffect();
     engine::Routine ReturnLater(engine::WeakRef<engine::GameObject> effect);
 };

@@ -7,7 +7,9 @@
 #include "engine/Debug.h"
 #include "engine/Records.h"
 
-std::string AnalyticsLog::FilePath() { return engine::Application::persistentDataPath() + "/analytics.jsonl"; }
+std::string AnalyticsLog::FilePath() {
+    return engine::Application::persistentDataPath() + "/analytics.jsonl";
+}
 
 void AnalyticsLog::Write(const std::string& channel, const std::string& name,
                          const std::map<std::string, std::string>& parameters) {

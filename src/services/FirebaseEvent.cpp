@@ -14,7 +14,8 @@ void Mark(const char* key) {
 
 void FirebaseEvent::OnEvent(const std::string& key) {
     engine::Debug::Log("========== Firebase OnEvent " + key);
-    if (FirebaseManager::firebaseIsReady()) engine::Engine::Get().Service<AnalyticsLog>().Write("firebase", key);
+    if (FirebaseManager::firebaseIsReady())
+        engine::Engine::Get().Service<AnalyticsLog>().Write("firebase", key);
 }
 
 void FirebaseEvent::OnEvent(const std::string& key, const std::map<std::string, std::string>& parameters) {

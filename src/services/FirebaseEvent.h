@@ -6,7 +6,7 @@
 
 // Milestone events for the analytics service.
 class FirebaseEvent : public engine::Singleton<FirebaseEvent> {
-public:
+  public:
     void OnEvent(const std::string& key);
     void OnEvent(const std::string& key, const std::map<std::string, std::string>& parameters);
     bool GetEventSign(const std::string& key);

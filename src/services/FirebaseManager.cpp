@@ -1,7 +1,7 @@
 #include "services/FirebaseManager.h"
 
-#include "services/AnalyticsDefines.h"
 #include "engine/Debug.h"
+#include "services/AnalyticsDefines.h"
 
 namespace {
 struct FirebaseState : engine::EngineService {
@@ -9,7 +9,9 @@ struct FirebaseState : engine::EngineService {
 };
 }  // namespace
 
-bool FirebaseManager::firebaseIsReady() { return engine::Engine::Get().Service<FirebaseState>().ready; }
+bool FirebaseManager::firebaseIsReady() {
+    return engine::Engine::Get().Service<FirebaseState>().ready;
+}
 
 void FirebaseManager::Init() {
     // The local stand-in's dependencies are always available.

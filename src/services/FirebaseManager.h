@@ -5,7 +5,7 @@
 
 // Brings the analytics service up and reads the remote configuration value at start-up.
 class FirebaseManager : public engine::Singleton<FirebaseManager> {
-public:
+  public:
     // Set when the service's dependencies are available; events are dropped while it is false.
     static bool firebaseIsReady();
     bool firebaseInitialized = false;
@@ -15,7 +15,7 @@ public:
     // The remote configuration's integer value under key (its default when not fetched).
     int GetRemoteInt(const std::string& key) const;
 
-private:
+  private:
     void FetchComplete(bool succeeded);
     int showCmp_ = 0;
 };

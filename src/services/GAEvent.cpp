@@ -22,11 +22,12 @@ std::string FormatPositional(const std::string& pattern, const std::string& a0, 
 void GAEvent::SendProgression(int status, const std::string& lid) {
     if (lid.empty()) return;
     VantorGame::Utils::DebugLog("GA ProgressionEvent: status=" + std::to_string(status) + ";lid=" + lid);
-    engine::Engine::Get().Service<AnalyticsLog>().Write(
-        "gameanalytics", "progression", {{"status", std::to_string(status)}, {"level", lid}});
+    engine::Engine::Get().Service<AnalyticsLog>().Write("gameanalytics", "progression",
+                                                        {{"status", std::to_string(status)}, {"level", lid}});
 }
 
-void GAEvent::SendFlow(const std::string& key, const std::string& v1, const std::string& v2, const std::string& v3) {
+void GAEvent::SendFlow(const std::string& key, const std::string& v1, const std::string& v2,
+                       const std::string& v3) {
     std::string id = FormatPositional(key, v1, v2, v3);
     engine::Debug::Log("GA DesignEvent: flow:key=" + id);
     engine::Engine::Get().Service<AnalyticsLog>().Write("gameanalytics", "design", {{"id", id}});

@@ -5,7 +5,7 @@
 
 // Level progression and design events for the game-analytics service.
 class GAEvent : public engine::Singleton<GAEvent> {
-public:
+  public:
     static constexpr int kStart = 1;
     static constexpr int kComplete = 2;
 

@@ -6,7 +6,7 @@
 // Bridge to the Android activity. On a desktop there is no activity: every call does nothing and
 // value-returning calls answer empty.
 class KorvAndroid : public engine::Singleton<KorvAndroid> {
-public:
+  public:
     void showInterstitialBefore() {}
     void showInterstitialAfter() {}
     void showBanner() {}

@@ -4,18 +4,19 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/GameObject.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Messenger.h"
 
 // A component that subscribes to messenger events for its object and drops every subscription
 // when it is destroyed. One handler per event name.
 class TeskGameObject : public engine::Behaviour {
-public:
+  public:
     template <class... A>
     void AddListener(const std::string& eventType, std::type_identity_t<std::function<void(A...)>> handler) {
         if (delegateList.count(eventType)) {
-            engine::Debug::LogError("TeskGameObject '" + gameObject().name() + "' already listens to \"" + eventType + "\"");
+            engine::Debug::LogError("TeskGameObject '" + gameObject().name() + "' already listens to \"" +
+                                    eventType + "\"");
             return;
         }
         engine::ListenerId id = engine::Messenger::AddListener<A...>(eventType, std::move(handler));
@@ -25,6 +26,6 @@ public:
     void ClearListeners();
     void OnDestroy() override { ClearListeners(); }
 
-protected:
+  protected:
     std::map<std::string, engine::ListenerId> delegateList;
 };

@@ -10,6 +10,12 @@ void UmengEvent::UmengOnEvent(const std::string& key) {
     engine::Debug::Log("============umeng onevent: " + key + "=============");
 }
 
-void UmengEvent::UmengStartLevel(const std::string& id) { engine::Debug::Log("UmengStartLevel umengid: " + id); }
-void UmengEvent::UmengFailLevel(const std::string& id) { engine::Debug::Log("UmengFailLevel umengid: " + id); }
-void UmengEvent::UmengFinishLevel(const std::string& id) { engine::Debug::Log("UmengFinishLevel umengid: " + id); }
+void UmengEvent::UmengStartLevel(const std::string& id) {
+    engine::Debug::Log("UmengStartLevel umengid: " + id);
+}
+void UmengEvent::UmengFailLevel(const std::string& id) {
+    engine::Debug::Log("UmengFailLevel umengid: " + id);
+}
+void UmengEvent::UmengFinishLevel(const std::string& id) {
+    engine::Debug::Log("UmengFinishLevel umengid: " + id);
+}

@@ -16,13 +16,18 @@
 
 namespace VantorGame {
 
-std::int32_t Utils::GetUnixTime() { return std::int32_t(engine::Clock::UnixSeconds()); }
-
-std::int32_t Utils::GetTimeStamp() {
-    return std::int32_t(engine::Clock::UtcNow().ToEpochSeconds() - engine::DateTime{1970, 1, 1}.ToEpochSeconds());
+std::int32_t Utils::GetUnixTime() {
+    return std::int32_t(engine::Clock::UnixSeconds());
 }
 
-engine::DateTime Utils::TimeStampToDateTime(std::int64_t seconds) { return engine::Clock::ToLocal(seconds); }
+std::int32_t Utils::GetTimeStamp() {
+    return std::int32_t(engine::Clock::UtcNow().ToEpochSeconds() -
+                        engine::DateTime{1970, 1, 1}.ToEpochSeconds());
+}
+
+engine::DateTime Utils::TimeStampToDateTime(std::int64_t seconds) {
+    return engine::Clock::ToLocal(seconds);
+}
 
 std::string Utils::FormatTime(int seconds) {
     char buf[32];
@@ -57,11 +62,17 @@ int Utils::ParserInt(const std::string& text, int fallback) {
     return ec == std::errc() && ptr == end && begin != end ? value : fallback;
 }
 
-bool Utils::IsVeryClose(engine::Vector3 a, engine::Vector3 b) { return (a - b).SqrLength() < 0.001f; }
+bool Utils::IsVeryClose(engine::Vector3 a, engine::Vector3 b) {
+    return (a - b).SqrLength() < 0.001f;
+}
 
-float Utils::GetScreenHeightSide() { return float(std::max(engine::Screen::width(), engine::Screen::height())); }
+float Utils::GetScreenHeightSide() {
+    return float(std::max(engine::Screen::width(), engine::Screen::height()));
+}
 
-float Utils::GetScreenWidthSide() { return float(std::min(engine::Screen::width(), engine::Screen::height())); }
+float Utils::GetScreenWidthSide() {
+    return float(std::min(engine::Screen::width(), engine::Screen::height()));
+}
 
 engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) {
     auto wait = engine::Wait::Seconds(seconds);
@@ -90,6 +101,8 @@ engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::
     if (engine::RawImage* target = image.get(); target && texture) target->texture = texture;
 }
 
-void Utils::DebugLog(const std::string& info) { engine::Debug::Log("[VantorGame] [debug:" + info + "]"); }
+void Utils::DebugLog(const std::string& info) {
+    engine::Debug::Log("[VantorGame] [debug:" + info + "]");
+}
 
 }  // namespace VantorGame

@@ -19,7 +19,7 @@ namespace VantorGame {
 // The framework's class-wide helpers: time stamps, time text, localized text, random numbers,
 // shuffling, closeness, screen sides, waiting, local texture loading, debug lines.
 class Utils {
-public:
+  public:
     static std::int32_t GetUnixTime();
     static std::int32_t GetTimeStamp();
     static engine::DateTime TimeStampToDateTime(std::int64_t seconds);

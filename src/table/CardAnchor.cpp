@@ -12,7 +12,7 @@ constexpr float kPortraitLimit = 1280;
 
 }  // namespace
 
-void CardAnchor::Init(GameControl* gameControl, int index) {
+void CardAnchor::Init(TableHost* gameControl, int index) {
     CardSlot::Init(gameControl, index);
     flipCardSpace = kFaceUpStep;
     unflipCardSpace = kFaceDownStep;

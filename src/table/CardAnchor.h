@@ -8,7 +8,7 @@ class CardAnchor : public CardSlot {
   public:
     int capacity = 0;  // cards a random deal puts here
 
-    void Init(GameControl* gameControl, int index) override;
+    void Init(TableHost* gameControl, int index) override;
     void Refresh() override;
     void FlipTopCard(bool faceUp) override;
     bool CanDropCard(const CardBase& card) const override;

@@ -9,9 +9,10 @@
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "flow/GameControl.h"
 #include "table/CardShake.h"
 #include "table/CardSlot.h"
+#include "table/MoveRule.h"
+#include "table/TableHost.h"
 #include "table/TableSprites.h"
 
 using engine::Vector2;
@@ -64,10 +65,14 @@ std::string CardBase::FormatSpriteName(const std::string& format, int rankArgume
 
 const char* CardBase::SuitName(Suit s) {
     switch (s) {
-        case Suit::Diamonds: return "Diamonds";
-        case Suit::Hearts: return "Hearts";
-        case Suit::Spades: return "Spades";
-        case Suit::Clubs: return "Clubs";
+        case Suit::Diamonds:
+            return "Diamonds";
+        case Suit::Hearts:
+            return "Hearts";
+        case Suit::Spades:
+            return "Spades";
+        case Suit::Clubs:
+            return "Clubs";
     }
     return "Diamonds";
 }
@@ -83,7 +88,8 @@ void CardBase::Awake() {
         const std::string face = "Style" + std::to_string(s);
         styleGo.push_back(engine::BindObject(root, face, "CardBase"));
         cardColorStyle.push_back(engine::Bind<engine::SpriteRenderer>(root, face + "/Color", "CardBase"));
-        cardColorBigStyle.push_back(engine::Bind<engine::SpriteRenderer>(root, face + "/ColorBig", "CardBase"));
+        cardColorBigStyle.push_back(
+            engine::Bind<engine::SpriteRenderer>(root, face + "/ColorBig", "CardBase"));
         cardNumberStyle.push_back(engine::Bind<engine::SpriteRenderer>(root, face + "/Number", "CardBase"));
         cardBackStyle.push_back(engine::Bind<engine::SpriteRenderer>(root, face + "/Back", "CardBase"));
         aniStyle.push_back(engine::Bind<engine::ClipAnimation>(root, face, "CardBase"));
@@ -112,13 +118,18 @@ void CardBase::SetCard(Suit newSuit, int newRank, bool faceUp) {
         const bool plain = s == 0;
         const char* pip = plain ? suitSprite : suitSpriteS2;
         cardColorStyle[size_t(s)]->sprite = TableSprites::Get(FormatSpriteName(pip, suit));
-        const char* number = red ? (plain ? cardRedNum : cardRedNumS2) : (plain ? cardBlackNum : cardBlackNumS2);
+        const char* number =
+            red ? (plain ? cardRedNum : cardRedNumS2) : (plain ? cardBlackNum : cardBlackNumS2);
         cardNumberStyle[size_t(s)]->sprite = TableSprites::Get(FormatSpriteName(number, rank));
         const char* centre = nullptr;
-        if (rank >= 1 && rank <= 10) centre = pip;
-        else if (rank == 11) centre = plain ? cardJack : cardJackS2;
-        else if (rank == 12) centre = plain ? cardQueen : cardQueenS2;
-        else if (rank == 13) centre = plain ? cardKing : cardKingS2;
+        if (rank >= 1 && rank <= 10)
+            centre = pip;
+        else if (rank == 11)
+            centre = plain ? cardJack : cardJackS2;
+        else if (rank == 12)
+            centre = plain ? cardQueen : cardQueenS2;
+        else if (rank == 13)
+            centre = plain ? cardKing : cardKingS2;
         if (!centre) continue;
         engine::SpriteRenderer* big = cardColorBigStyle[size_t(s)];
         big->sprite = TableSprites::Get(FormatSpriteName(centre, suit));
@@ -188,8 +199,8 @@ int CardBase::GetDepth() const {
 }
 
 void CardBase::SetHighestDepth() {
-    const GameControl* controller = GameControl::gameControl;
-    SetDepth(controller ? controller->GetDeckCount() : kDeckSize);
+    const TableHost* host = MoveRule::Instance()->host();
+    SetDepth(host ? host->GetDeckCount() : kDeckSize);
 }
 
 void CardBase::ShakeCard() {
@@ -243,8 +254,8 @@ std::string CardBase::ToString() const {
 }
 
 bool CardBase::ControllerTakesInput() {
-    const GameControl* controller = GameControl::gameControl;
-    return !controller || controller->Clickable();
+    const TableHost* host = MoveRule::Instance()->host();
+    return !host || host->Clickable();
 }
 
 void CardBase::OnPointerClick(engine::PointerEventData&) {

@@ -4,14 +4,13 @@
 
 #include "data/GameSetting.h"
 #include "engine/Debug.h"
-#include "flow/GameControl.h"
 #include "table/CardDraw.h"
-#include "table/Move.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
-void CardDeck::Init(GameControl* gameControl, int index) {
+void CardDeck::Init(TableHost* gameControl, int index) {
     CardSlot::Init(gameControl, index);
     type = "CardDeck";
 }
@@ -21,8 +20,10 @@ void CardDeck::AddCards(const std::vector<CardBase*>& cards, int index) {
         card->SetSlot(this);
         card->Flip(false, false);
         card->clickable = false;
-        if (index == -1) cardStack.push_back(card);
-        else cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
+        if (index == -1)
+            cardStack.push_back(card);
+        else
+            cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
     }
 }
 
@@ -66,10 +67,8 @@ bool CardDeck::OnTapCard(CardBase*) {
     PlaySound(n == 1 ? "draw_card1-wav" : "draw_card3-wav");
     std::vector<CardBase*> drawn(cardStack.begin(), cardStack.begin() + n);
     for (CardBase* card : drawn) card->SetHighestDepth();
-    cardStack.erase(cardStack.begin(), cardStack.begin() + n);
-    MoveRule& rules = *MoveRule::Instance();
-    rules.GetCardDraw()->SmartMove(drawn, this, nullptr);
-    MoveHistory::Instance()->Add(Move::CreateMove(rules.deckIndex, rules.drawIndex, n, false, 0, true, -1, true));
+    MovePlan{.from = this, .to = MoveRule::Instance()->GetCardDraw(), .cards = drawn, .reverse = true}
+        .Apply();
     CheckGamePoint();
     SetRefresh();
     return false;
@@ -87,7 +86,6 @@ void CardDeck::InitAnchor(const std::vector<CardBase*>& cards) {
 }
 
 void CardDeck::OnPointerClick(engine::PointerEventData&) {
-    const GameControl* controller = GameControl::gameControl;
-    if (controller && !controller->Clickable()) return;
+    if (gameCtrl && !gameCtrl->Clickable()) return;
     OnPress();
 }

@@ -6,7 +6,7 @@ class CardDeck : public CardSlot {
   public:
     CardDeck() { receivesPointer_ = true; }
 
-    void Init(GameControl* gameControl, int index) override;
+    void Init(TableHost* gameControl, int index) override;
     void AddCards(const std::vector<CardBase*>& cards, int index = -1) override;
     void Refresh() override;
     CardBase* GetTopCard() const override;

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "table/CardDeck.h"
-#include "table/Move.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
 
 using engine::Vector3;
@@ -20,7 +19,7 @@ constexpr int kFanned = 3;
 CardDraw::CardDraw() = default;
 CardDraw::~CardDraw() = default;
 
-void CardDraw::Init(GameControl* gameControl, int index) {
+void CardDraw::Init(TableHost* gameControl, int index) {
     CardSlot::Init(gameControl, index);
     type = "CardDraw";
     stackMove = std::make_unique<MoveCardCtrl>(this);
@@ -37,8 +36,10 @@ void CardDraw::AddCards(const std::vector<CardBase*>& cards, int index) {
         card->Flip(true, false);
         card->SetSlot(this);
         card->clickable = false;
-        if (index == -1) cardStack.push_back(card);
-        else cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
+        if (index == -1)
+            cardStack.push_back(card);
+        else
+            cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
     }
 }
 
@@ -64,7 +65,8 @@ void CardDraw::ReverseMove(const Move& move) {
     ExpandCards(move.count);
 }
 
-void CardDraw::SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onComplete) {
+void CardDraw::SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                         std::function<void()> onComplete) {
     CollapseCards(int(cards.size()));
     CardSlot::SmartMove(cards, source, std::move(onComplete));
     for (CardBase* card : cards) card->Flip(true, false);
@@ -76,8 +78,10 @@ void CardDraw::Refresh() {
     for (int i = 0; i < count; ++i) {
         CardBase* card = cardStack[size_t(i)];
         card->SetDepth(i + baseDepth);
-        if (i < count - kFanned) card->HideShadows();
-        else card->ShowShadows();
+        if (i < count - kFanned)
+            card->HideShadows();
+        else
+            card->ShowShadows();
         card->SetPosition(leftSlot);
         card->clickable = false;
     }
@@ -118,8 +122,10 @@ void CardDraw::ExpandCards(int) {
     UpdateFan();
     const std::vector<CardBase*> top = TopTwo();
     if (top.empty()) return;
-    if (top.size() == 1) stackMove->MoveCards(top, {rightSlot}, nullptr);
-    else stackMove->MoveCards(top, {centerSlot, rightSlot}, nullptr);
+    if (top.size() == 1)
+        stackMove->MoveCards(top, {rightSlot}, nullptr);
+    else
+        stackMove->MoveCards(top, {centerSlot, rightSlot}, nullptr);
 }
 
 void CardDraw::CollapseCards(int count) {
@@ -127,16 +133,20 @@ void CardDraw::CollapseCards(int count) {
     if (top.empty()) return;
     const Vector3 shift{count == 1 ? kFanStep : 2 * kFanStep, 0, 0};
     const Vector3 step{kFanStep, 0, 0};
-    if (top.size() == 1) stackMove->MoveCards(top, {top.back()->GetPosition() - shift}, nullptr);
-    else stackMove->MoveCards(top, {top.front()->GetPosition() - step, top.back()->GetPosition() - shift}, nullptr);
+    if (top.size() == 1)
+        stackMove->MoveCards(top, {top.back()->GetPosition() - shift}, nullptr);
+    else
+        stackMove->MoveCards(top, {top.front()->GetPosition() - step, top.back()->GetPosition() - shift},
+                             nullptr);
 }
 
 void CardDraw::RecycleCards() {
     if (Count() < 2) return;
-    MoveRule& rules = *MoveRule::Instance();
-    rules.GetCardDeck()->AddCards(cardStack, -1);
-    MoveHistory::Instance()->Add(Move::CreateMove(rules.drawIndex, rules.deckIndex, Count(), false, 0, false, -1, true));
-    Clear();
+    MovePlan{.from = this,
+             .to = MoveRule::Instance()->GetCardDeck(),
+             .cards = cardStack,
+             .arrival = MovePlan::Arrival::place}
+        .Apply();
 }
 
 void CardDraw::UpdateFan() {

@@ -12,13 +12,14 @@ class CardDraw : public CardSlot {
     CardDraw();
     ~CardDraw() override;
 
-    void Init(GameControl* gameControl, int index) override;
+    void Init(TableHost* gameControl, int index) override;
     void LateUpdate() override;
     void AddCards(const std::vector<CardBase*>& cards, int index = -1) override;
     bool FromJsonString(const std::string& text, const std::vector<CardBase*>& allCards) override;
     void OnReverseMove(const std::vector<CardBase*>& cards, bool flip, int index, bool cardFlip) override;
     void ReverseMove(const Move& move) override;
-    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onComplete) override;
+    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                   std::function<void()> onComplete) override;
     void Refresh() override;
     std::vector<engine::Vector3> GetEmptyPosition(int count) const override;
     void OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot* target) override;

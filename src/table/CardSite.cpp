@@ -5,7 +5,6 @@
 #include "engine/Tween.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "table/MoveCardCtrl.h"
-#include "table/TableSprites.h"
 
 namespace {
 
@@ -16,18 +15,13 @@ constexpr float kEffectSeconds = 0.8f;
 
 void CardSite::Awake() {
     for (int s = 0; s < kSuits; ++s)
-        particleList.push_back(
-            engine::BindObject(gameObject(), std::string("Effects/") + CardBase::SuitName(CardBase::Suit(s)), "CardSite"));
+        particleList.push_back(engine::BindObject(
+            gameObject(), std::string("Effects/") + CardBase::SuitName(CardBase::Suit(s)), "CardSite"));
 }
 
-void CardSite::Init(GameControl* gameControl, int index) {
+void CardSite::Init(TableHost* gameControl, int index) {
     CardSlot::Init(gameControl, index);
     type = "CardSite_" + std::to_string(index);
-    // Each empty foundation shows a suit mark of its own.
-    if (auto* empty = engine::Bind<engine::SpriteRenderer>(gameObject(), "Empty", "CardSite"))
-        if (engine::SpritePtr mark = TableSprites::Get(std::string("Card-Empty-Foundation-") +
-                                                       CardBase::SuitName(CardBase::Suit(index % kSuits))))
-            empty->sprite = mark;
 }
 
 void CardSite::DropCard(const std::vector<CardBase*>& cards) {

@@ -9,9 +9,10 @@ class CardSite : public CardSlot {
     std::vector<engine::GameObject*> particleList;  // arrival effect per suit, by Suit value
 
     void Awake() override;
-    void Init(GameControl* gameControl, int index) override;
+    void Init(TableHost* gameControl, int index) override;
     void DropCard(const std::vector<CardBase*>& cards) override;
-    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onComplete) override;
+    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                   std::function<void()> onComplete) override;
     void Refresh() override;
     bool CanDropCard(const CardBase& card) const override;
     std::vector<engine::Vector3> GetEmptyPosition(int count) const override;

@@ -7,34 +7,25 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
-#include "flow/GameControl.h"
-#include "table/Move.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
+#include "table/MovePlan.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
 using engine::Vector3;
-
-namespace {
-
-// Where a dragged card counts as over a pile: it covers about half of the pile's top card.
-constexpr float kOverlapX = 47;
-constexpr float kOverlapY = 65;
-
-}  // namespace
 
 CardSlot::CardSlot() = default;
 CardSlot::~CardSlot() = default;
 
 engine::GameObject* CardSlot::Create(Type kind) {
-    static constexpr std::array<const char*, 5> templates{"Prefabs/CardSlot", "Prefabs/CardDeck", "Prefabs/CardDraw",
-                                                          "Prefabs/CardSite", "Prefabs/CardAnchor"};
+    static constexpr std::array<const char*, 5> templates{
+        "Prefabs/CardSlot", "Prefabs/CardDeck", "Prefabs/CardDraw", "Prefabs/CardSite", "Prefabs/CardAnchor"};
     const int k = int(kind);
     if (k < 0 || k >= int(templates.size())) return nullptr;
     return engine::Templates::Instantiate(templates[size_t(k)]);
 }
 
-void CardSlot::Init(GameControl* gameControl, int index) {
+void CardSlot::Init(TableHost* gameControl, int index) {
     type = "CardSlot";
     placeCardSound = "place_card-wav";
     dropCardSound = "place_card-wav";
@@ -85,8 +76,10 @@ void CardSlot::SetParent(engine::GameObject* anchor) {
 void CardSlot::AddCards(const std::vector<CardBase*>& cards, int index) {
     for (CardBase* card : cards) {
         card->SetSlot(this);
-        if (index == -1) cardStack.push_back(card);
-        else cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
+        if (index == -1)
+            cardStack.push_back(card);
+        else
+            cardStack.insert(cardStack.begin() + std::clamp(index, 0, Count()), card);
     }
 }
 
@@ -145,15 +138,7 @@ void CardSlot::SmartMove(const std::vector<CardBase*>& cards, CardSlot*, std::fu
 }
 
 void CardSlot::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot* target) {
-    const int count = int(cards.size());
-    target->SmartMove(cards, this, nullptr);
-    PopCards(count);
-    bool turned = false;
-    if (CardBase* top = GetTopCard(); top && !top->flip) {
-        FlipTopCard(true);
-        turned = top->flip;
-    }
-    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, target->anchorIndex, count, turned, 0, false, -1, true));
+    MovePlan{.from = this, .to = target, .cards = cards}.Apply();
     PlaySound(placeCardSound);
 }
 
@@ -199,27 +184,25 @@ bool CardSlot::OnDropCard(CardBase*) {
         moveCtrl->ReverseMove(nullptr);
         return false;
     }
-    const int count = int(cards.size());
-    target->DropCard(cards);
-    PopCards(count);
+    MovePlan{.from = this, .to = target, .cards = cards, .arrival = MovePlan::Arrival::drop}.Apply();
     PlaySound(dropCardSound);
-    MoveHistory& history = *MoveHistory::Instance();
-    history.Add(Move::CreateMove(anchorIndex, target->anchorIndex, count, false, 0, false, -1, true));
-    if (CardBase* top = GetTopCard(); top && !top->flip) {
-        FlipTopCard(true);
-        history.Get().back().flip = top->flip;
-    }
     moveCtrl->SetState(MoveCardCtrl::State::none);
     CheckGameWinOrPoint();
     SetRefresh();
     return true;
 }
 
-bool CardSlot::IsOverlap(const CardBase& card) const {
+float CardSlot::Overlap(const CardBase& card) const {
+    const float halfWidth = float(card.width()) / 2, halfHeight = float(card.height()) / 2;
     const CardBase* top = GetTopCard();
-    const Vector3 reference = top ? top->GetPosition() : GetPosition();
+    const Vector3 held = top ? top->GetPosition() : GetPosition();
+    const Vector3 next = GetEmptyPosition(1).front();
     const Vector3 at = card.GetPosition();
-    return std::abs(at.x - reference.x) < kOverlapX && std::abs(at.y - reference.y) < kOverlapY;
+    const float width = std::min(std::max(held.x, next.x) + halfWidth, at.x + halfWidth) -
+                        std::max(std::min(held.x, next.x) - halfWidth, at.x - halfWidth);
+    const float height = std::min(std::max(held.y, next.y) + halfHeight, at.y + halfHeight) -
+                         std::max(std::min(held.y, next.y) - halfHeight, at.y - halfHeight);
+    return width > 0 && height > 0 ? width * height : 0;
 }
 
 bool CardSlot::CanDropCard(const CardBase&) const {

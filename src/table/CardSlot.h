@@ -12,7 +12,7 @@
 namespace engine {
 class GameObject;
 }
-class GameControl;
+class TableHost;
 class MoveCardCtrl;
 struct Move;
 
@@ -34,11 +34,11 @@ class CardSlot : public engine::Behaviour {
     std::string type;           // storage name
     int anchorIndex = 0;        // slot index
     std::vector<CardBase*> cardStack;
-    bool needRefresh = false;   // lay out again at the end of this frame
-    bool moving = false;        // refuses taps while set
+    bool needRefresh = false;  // lay out again at the end of this frame
+    bool moving = false;       // refuses taps while set
     std::unique_ptr<MoveCardCtrl> moveCtrl;
     int baseDepth = 0;
-    GameControl* gameCtrl = nullptr;
+    TableHost* gameCtrl = nullptr;  // the game holding the table; none in the table's own tests
     std::string placeCardSound;
     std::string dropCardSound;
 
@@ -48,7 +48,7 @@ class CardSlot : public engine::Behaviour {
     // The pile template of that kind, instantiated at the scene root; none for another value.
     static engine::GameObject* Create(Type kind);
 
-    virtual void Init(GameControl* gameControl, int index);
+    virtual void Init(TableHost* gameControl, int index);
     std::string ToJsonString() const;
     // The text of a pile at slot anchorIndex holding the cards.
     static std::string ToJsonString(int anchorIndex, std::vector<CardBase::CardData> cards);
@@ -67,14 +67,18 @@ class CardSlot : public engine::Behaviour {
     void OnDenySmartMove(const std::vector<CardBase*>& cards);
     virtual void OnReverseMove(const std::vector<CardBase*>& cards, bool flip, int index, bool cardFlip);
     virtual void ReverseMove(const Move& move);
-    virtual void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onComplete);
+    virtual void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                           std::function<void()> onComplete);
     virtual void OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot* target);
     virtual bool OnTapCard(CardBase* card);
     virtual void OnDragCard(CardBase* card);
     virtual void OnDraging(CardBase* card, engine::Vector3 delta);
     virtual void DropCard(const std::vector<CardBase*>& cards);
     virtual bool OnDropCard(CardBase* card);
-    bool IsOverlap(const CardBase& card) const;
+    // How much of the card lies over the pile's area: its top card (or its place, when empty) and
+    // the place a card dropped on it would take; in square units, 0 when apart.
+    float Overlap(const CardBase& card) const;
+    bool IsOverlap(const CardBase& card) const { return Overlap(card) > 0; }
     virtual bool CanDropCard(const CardBase& card) const;
     // World positions that count more cards arriving now would take, lowest first.
     virtual std::vector<engine::Vector3> GetEmptyPosition(int count) const;

@@ -23,6 +23,7 @@ struct CardSolvableRound {
     RoundType roundType = RoundType::normal;
     std::vector<std::vector<CardSolvableItem>> cardList;
 
-    // From a deal line: columns split at "|", pieces at spaces; none when a piece is malformed.
+    // From a deal line: columns split at "|", each trimmed of white space and split at single
+    // spaces, empty pieces skipped; none when a piece is malformed.
     static std::optional<CardSolvableRound> FromLine(const std::string& line, int id, RoundType type);
 };

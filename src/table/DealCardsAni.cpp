@@ -15,7 +15,8 @@ constexpr float kDealSpeed = 2;  // 0.1 s per card
 
 }  // namespace
 
-DealCardsAni::Layout DealCardsAni::Lay(const std::vector<CardBase*>& cards, const std::vector<CardAnchor*>& columns,
+DealCardsAni::Layout DealCardsAni::Lay(const std::vector<CardBase*>& cards,
+                                       const std::vector<CardAnchor*>& columns,
                                        const std::optional<CardSolvableRound>& solvable) {
     Layout layout;
     layout.columns.resize(columns.size());
@@ -31,8 +32,9 @@ DealCardsAni::Layout DealCardsAni::Lay(const std::vector<CardBase*>& cards, cons
         const std::vector<CardSolvableItem>& items = solvable->cardList[i];
         while (listed[i] < items.size()) {
             const CardSolvableItem item = items[listed[i]++];
-            auto it = std::find_if(layout.stock.begin(), layout.stock.end(),
-                                   [&](const CardBase* c) { return c->suit == item.suit && c->rank == item.rank; });
+            auto it = std::find_if(layout.stock.begin(), layout.stock.end(), [&](const CardBase* c) {
+                return c->suit == item.suit && c->rank == item.rank;
+            });
             if (it != layout.stock.end()) return *it;
             // A deal naming a card twice or a card that does not exist: the entry is left out.
             engine::Debug::LogError("DealCardsAni: " + solvable->roundId + " names a card not in the deck: " +
@@ -71,7 +73,7 @@ void DealCardsAni::MoveCard(CardAnchor* column, CardBase* card) {
 engine::Routine DealCardsAni::DoDeal2() {
     for (CardBase* card : deck) card->SetPosition(cardDeck->GetPosition());
     const Layout layout = Lay(deck, cardAnchorList, round);
-    for (size_t pass = 0; ; ++pass) {
+    for (size_t pass = 0;; ++pass) {
         if (int(pass) < kSoundedPasses) SoundManager::Instance()->PlaySound("new_deal-wav");
         bool playingAni = false;
         for (size_t i = 0; i < cardAnchorList.size(); ++i) {

@@ -27,7 +27,9 @@ engine::Vector3 StepToward(engine::Vector3 from, engine::Vector3 to, float step)
 
 }  // namespace
 
-HintMoveCtrl::HintMoveCtrl() { engine::Debug::Log("hint init"); }
+HintMoveCtrl::HintMoveCtrl() {
+    engine::Debug::Log("hint init");
+}
 
 void HintMoveCtrl::Set(const std::vector<CardBase*>& cards) {
     Clear();
@@ -55,7 +57,8 @@ void HintMoveCtrl::HintMove(const std::vector<CardBase*>& cards, engine::GameObj
     Set(cards);
     finCallback = std::move(callback);
     hintGo = engine::WeakRef<engine::GameObject>(frame);
-    movePosition = sourceSlot ? sourceSlot->GetEmptyPosition(int(cardList.size())) : std::vector<engine::Vector3>{};
+    movePosition =
+        sourceSlot ? sourceSlot->GetEmptyPosition(int(cardList.size())) : std::vector<engine::Vector3>{};
     if (!movePosition.empty()) {
         hintMovePosition = movePosition.front();
         hintMovePosition.y -= 0.5f * std::fabs(movePosition.back().y - movePosition.front().y);
@@ -71,12 +74,17 @@ void HintMoveCtrl::Delay(int milliseconds, State next) {
 
 void HintMoveCtrl::OnUpdate() {
     switch (state) {
-        case State::none: break;
+        case State::none:
+            break;
         case State::delay:
             if (GetTickCount() >= tickCount) state = delayState;
             break;
-        case State::show_frame: Delay(kStillMillis, State::hint_move); break;
-        case State::hint_move: OnHintMove(); break;
+        case State::show_frame:
+            Delay(kStillMillis, State::hint_move);
+            break;
+        case State::hint_move:
+            OnHintMove();
+            break;
         case State::hide_all:
             if (finCallback) finCallback(State::hint_move);
             Clear();
@@ -101,6 +109,7 @@ void HintMoveCtrl::OnHintMove() {
         if (!VantorGame::Utils::IsVeryClose(card.GetPosition(), movePosition[i])) arrived = false;
     }
     if (engine::GameObject* frame = hintGo.get())
-        frame->transform().SetPosition(StepToward(frame->transform().position(), hintMovePosition, speed * dt));
+        frame->transform().SetPosition(
+            StepToward(frame->transform().position(), hintMovePosition, speed * dt));
     if (arrived) Delay(kStillMillis, State::hide_all);
 }

@@ -37,7 +37,8 @@ class HintMoveCtrl {
     void Clear();
     // Milliseconds of the local wall clock.
     static std::int64_t GetTickCount();
-    void HintMove(const std::vector<CardBase*>& cards, engine::GameObject* frame, std::function<void(State)> callback);
+    void HintMove(const std::vector<CardBase*>& cards, engine::GameObject* frame,
+                  std::function<void(State)> callback);
     void OnUpdate();
     void OnHintMove();
 

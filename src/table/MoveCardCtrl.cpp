@@ -16,11 +16,16 @@ constexpr float kSqrStill = 1e-10f;
 
 const char* StateName(MoveCardCtrl::State state) {
     switch (state) {
-        case MoveCardCtrl::State::none: return "none";
-        case MoveCardCtrl::State::normal_move: return "normal_move";
-        case MoveCardCtrl::State::smart_move: return "smart_move";
-        case MoveCardCtrl::State::reverse_move: return "reverse_move";
-        case MoveCardCtrl::State::hint_move: return "hint_move";
+        case MoveCardCtrl::State::none:
+            return "none";
+        case MoveCardCtrl::State::normal_move:
+            return "normal_move";
+        case MoveCardCtrl::State::smart_move:
+            return "smart_move";
+        case MoveCardCtrl::State::reverse_move:
+            return "reverse_move";
+        case MoveCardCtrl::State::hint_move:
+            return "hint_move";
     }
     return "none";
 }
@@ -75,7 +80,8 @@ void MoveCardCtrl::SmartMove(const std::vector<CardBase*>& cards, std::function<
     state = State::smart_move;
 }
 
-void MoveCardCtrl::MoveCards(const std::vector<CardBase*>& cards, const std::vector<engine::Vector3>& positions,
+void MoveCardCtrl::MoveCards(const std::vector<CardBase*>& cards,
+                             const std::vector<engine::Vector3>& positions,
                              std::function<void(State)> callback) {
     Clear();
     finCallback = std::move(callback);
@@ -97,16 +103,22 @@ void MoveCardCtrl::ReverseMove(std::function<void(State)> callback) {
 
 void MoveCardCtrl::StartGlides() {
     const size_t n = std::min(cardList.size(), movePosition.size());
-    for (size_t i = 0; i < n; ++i) cardList[i]->MoveTo(movePosition[i], speedRate, engine::Ease::Linear, true);
+    for (size_t i = 0; i < n; ++i)
+        cardList[i]->MoveTo(movePosition[i], speedRate, engine::Ease::Linear, true);
 }
 
 void MoveCardCtrl::OnUpdate() {
     switch (state) {
-        case State::normal_move: OnNormalMove(); break;
+        case State::normal_move:
+            OnNormalMove();
+            break;
         case State::smart_move:
-        case State::reverse_move: OnArrival(state); break;
+        case State::reverse_move:
+            OnArrival(state);
+            break;
         case State::hint_move:
-        case State::none: break;
+        case State::none:
+            break;
     }
 }
 
@@ -130,8 +142,8 @@ void MoveCardCtrl::OnArrival(State finished) {
     for (size_t i = 0; i < n; ++i) {
         const engine::Vector3 at = cardList[i]->GetPosition();
         if (tracing && finished == State::reverse_move)
-            Debug::LogVerbose("OnReverseMove card = " + cardList[i]->ToString() + ", cardPosition = " + Point(at) +
-                              ", target = " + Point(movePosition[i]));
+            Debug::LogVerbose("OnReverseMove card = " + cardList[i]->ToString() +
+                              ", cardPosition = " + Point(at) + ", target = " + Point(movePosition[i]));
         if (!VantorGame::Utils::IsVeryClose(at, movePosition[i])) arrived = false;
     }
     if (!arrived) return;

@@ -49,8 +49,9 @@ bool MoveHistory::FromJsonString(const std::string& text, std::vector<int> pileC
     const int piles = int(pileCounts.size());
     for (auto move = moves->rbegin(); move != moves->rend(); ++move) {
         const bool fits = move->from >= 0 && move->from < piles && move->to >= 0 && move->to < piles &&
-                          move->from != move->to && move->count > 0 && move->count <= pileCounts[size_t(move->to)] &&
-                          move->stackIndex >= -1 && move->stackIndex <= pileCounts[size_t(move->from)];
+                          move->from != move->to && move->count > 0 &&
+                          move->count <= pileCounts[size_t(move->to)] && move->stackIndex >= -1 &&
+                          move->stackIndex <= pileCounts[size_t(move->from)];
         if (!fits) {
             engine::Debug::LogError("MoveHistory: stored move " + move->ToString() +
                                     " does not fit the table; the undo list is dropped");

@@ -1,12 +1,10 @@
 #include "table/MoveRule.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "flow/GameControl.h"
 #include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
@@ -18,27 +16,29 @@ namespace {
 
 // A pile from its template, initialised for slot index; a bare pile stands in for a missing template.
 template <class T>
-T* MakePile(CardSlot::Type kind, int index) {
+T* MakePile(TableHost* gameControl, CardSlot::Type kind, int index) {
     engine::GameObject* object = CardSlot::Create(kind);
     T* pile = object ? object->GetComponent<T>() : nullptr;
     if (!pile) {
         engine::Debug::LogError("MoveRule: no pile template for slot " + std::to_string(index));
         pile = engine::GameObject::Create("Slot" + std::to_string(index))->AddComponent<T>();
     }
-    pile->Init(GameControl::gameControl, index);
+    pile->Init(gameControl, index);
     return pile;
 }
 
 }  // namespace
 
-void MoveRule::Init() {
+void MoveRule::Init(TableHost* gameControl) {
+    host_ = gameControl;
     allCardSlot.clear();
-    for (int i = 0; i < kFoundations; ++i) allCardSlot.push_back(MakePile<CardSite>(CardSlot::Type::site, i));
-    allCardSlot.push_back(MakePile<CardSlot>(CardSlot::Type::empty, 4));
-    allCardSlot.push_back(MakePile<CardDraw>(CardSlot::Type::draw, drawIndex));
-    allCardSlot.push_back(MakePile<CardDeck>(CardSlot::Type::deck, deckIndex));
+    for (int i = 0; i < kFoundations; ++i)
+        allCardSlot.push_back(MakePile<CardSite>(gameControl, CardSlot::Type::site, i));
+    allCardSlot.push_back(MakePile<CardSlot>(gameControl, CardSlot::Type::empty, 4));
+    allCardSlot.push_back(MakePile<CardDraw>(gameControl, CardSlot::Type::draw, drawIndex));
+    allCardSlot.push_back(MakePile<CardDeck>(gameControl, CardSlot::Type::deck, deckIndex));
     for (int i = anchorIndex; i < anchorIndex + kColumns; ++i) {
-        CardAnchor* column = MakePile<CardAnchor>(CardSlot::Type::anchor, i);
+        CardAnchor* column = MakePile<CardAnchor>(gameControl, CardSlot::Type::anchor, i);
         column->capacity = i - 6;
         allCardSlot.push_back(column);
     }
@@ -54,7 +54,8 @@ CardDeck* MoveRule::GetCardDeck() const {
 
 std::vector<CardSite*> MoveRule::GetCardSites() const {
     std::vector<CardSite*> sites;
-    for (int i = siteIndex; i < siteIndex + kFoundations; ++i) sites.push_back(static_cast<CardSite*>(allCardSlot[size_t(i)]));
+    for (int i = siteIndex; i < siteIndex + kFoundations; ++i)
+        sites.push_back(static_cast<CardSite*>(allCardSlot[size_t(i)]));
     return sites;
 }
 
@@ -65,7 +66,8 @@ std::vector<CardAnchor*> MoveRule::GetCardAnchor() const {
     return columns;
 }
 
-bool MoveRule::SmartMove(const std::vector<CardBase*>& cards, const CardSlot* source, CardSlot*& target) const {
+bool MoveRule::SmartMove(const std::vector<CardBase*>& cards, const CardSlot* source,
+                         CardSlot*& target) const {
     target = nullptr;
     if (cards.empty()) return false;
     const CardBase& first = *cards.front();
@@ -90,13 +92,11 @@ bool MoveRule::Release(const std::vector<CardBase*>& cards, CardSlot*& target) c
     target = nullptr;
     if (cards.empty()) return false;
     const CardBase& first = *cards.front();
-    const Vector3 at = first.GetPosition();
-    float best = std::numeric_limits<float>::max();
+    float best = 0;
     auto consider = [&](CardSlot* pile) {
         if (pile == first.slot || !pile->IsOverlap(first) || !pile->CanDropCard(first)) return;
-        const float distance = (pile->GetPosition() - at).Length();
-        if (distance < best) {
-            best = distance;
+        if (const float overlap = pile->Overlap(first); overlap > best) {
+            best = overlap;
             target = pile;
         }
     };
@@ -157,7 +157,8 @@ CardBase* MoveRule::FindMagicCard(CardSite*& site) const {
         auto it = std::find_if(candidates.begin(), candidates.end(), holds);
         return it == candidates.end() ? nullptr : *it;
     };
-    CardBase* chosen = firstWhere([&](const CardBase* c) { return SlotIndexOf(*c) >= anchorIndex && !c->flip; });
+    CardBase* chosen =
+        firstWhere([&](const CardBase* c) { return SlotIndexOf(*c) >= anchorIndex && !c->flip; });
     if (!chosen)
         chosen = firstWhere([&](const CardBase* c) {
             const int at = SlotIndexOf(*c);
@@ -169,7 +170,8 @@ CardBase* MoveRule::FindMagicCard(CardSite*& site) const {
         if (const CardBase* below = FindCard(chosen->rank - 1, chosen->suit))
             site = static_cast<CardSite*>(below->slot);
     } else {
-        auto empty = std::find_if(sites.begin(), sites.end(), [](const CardSite* s) { return s->Count() == 0; });
+        auto empty =
+            std::find_if(sites.begin(), sites.end(), [](const CardSite* s) { return s->Count() == 0; });
         if (empty != sites.end()) site = *empty;
     }
     return chosen;

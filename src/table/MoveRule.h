@@ -13,6 +13,7 @@ class CardDeck;
 class CardDraw;
 class CardSite;
 class CardSlot;
+class TableHost;
 
 // Builds the piles and decides among the accepting piles: where a tapped or dropped card goes,
 // which foundation takes a card, where a card lies and which card the magic wand takes.
@@ -25,8 +26,10 @@ class MoveRule : public Singleton<MoveRule> {
     int deckIndex = 6;
     int anchorIndex = 7;
 
-    // Creates and initialises the fourteen piles in slot order, for the running game controller.
-    void Init();
+    // Creates and initialises the fourteen piles in slot order, for the game that holds them.
+    void Init(TableHost* gameControl = nullptr);
+    // The game given to Init; none in the table's own tests.
+    TableHost* host() const { return host_; }
     CardDraw* GetCardDraw() const;
     CardDeck* GetCardDeck() const;
     std::vector<CardSite*> GetCardSites() const;
@@ -34,7 +37,7 @@ class MoveRule : public Singleton<MoveRule> {
 
     // A single card tries the foundations first, then the leftmost accepting column.
     bool SmartMove(const std::vector<CardBase*>& cards, const CardSlot* source, CardSlot*& target) const;
-    // The accepting pile under the dragged cards nearest to the first of them.
+    // Among the accepting piles, the one whose area the first dragged card overlaps most.
     bool Release(const std::vector<CardBase*>& cards, CardSlot*& target) const;
     bool SmartMoveSite(const CardBase& card, const CardSlot* source, CardSite*& target) const;
     CardBase* FindCard(int rank, CardBase::Suit suit) const;
@@ -46,6 +49,7 @@ class MoveRule : public Singleton<MoveRule> {
 
   private:
     static constexpr int kFoundations = 4;
+    TableHost* host_ = nullptr;
     static constexpr int kColumns = 7;
     int SlotIndexOf(const CardBase& card) const;
 };

@@ -15,8 +15,8 @@
 #include "engine/Debug.h"
 #include "engine/Excerpt.h"
 #include "engine/Json.h"
-#include "engine/Resources.h"
 #include "engine/JsonNumber.h"
+#include "engine/Resources.h"
 #include "services/Utils.h"
 
 namespace {
@@ -24,20 +24,24 @@ namespace {
 constexpr size_t kColumns = 7;
 constexpr size_t kRememberedWhileNovice = 5;
 
-// Seven columns of 1 to 7 cards (further columns empty), every card a real one and named once.
+// Seven columns of 1 to 7 cards (and the empty eighth of a trailing "|"), every card a real one
+// and named once.
 bool IsPlayable(const CardSolvableRound& round) {
+    const size_t count = round.cardList.size();
+    if (count != kColumns && (count != kColumns + 1 || !round.cardList.back().empty())) return false;
     std::set<std::pair<CardBase::Suit, int>> seen;
-    for (size_t i = 0; i < round.cardList.size(); ++i) {
+    for (size_t i = 0; i < kColumns; ++i) {
         const std::vector<CardSolvableItem>& column = round.cardList[i];
-        if (column.size() != (i < kColumns ? i + 1 : 0)) return false;
+        if (column.size() != i + 1) return false;
         for (const CardSolvableItem& item : column)
             if (item.rank < 1 || item.rank > 13 || !seen.emplace(item.suit, item.rank).second) return false;
     }
-    return round.cardList.size() >= kColumns;
+    return true;
 }
 
 bool IsPlayableLine(const std::string& line) {
-    std::optional<CardSolvableRound> round = CardSolvableRound::FromLine(line, 0, CardSolvableRound::RoundType::normal);
+    std::optional<CardSolvableRound> round =
+        CardSolvableRound::FromLine(line, 0, CardSolvableRound::RoundType::normal);
     return round && IsPlayable(*round);
 }
 
@@ -94,8 +98,21 @@ void SolvableData::Awake() {
 
 void SolvableData::LoadDailyRounds() {
     std::ifstream file(engine::Application::streamingAssetsPath() + "/sd", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    dailyRoundList = ReadDailyRounds(text.str());
+}
+
+void SolvableData::LoadCatalogue() {
+    std::string text;
+    if (engine::Resources::LoadText("Levels/levels", text)) roundList = ReadCatalogue(text);
+}
+
+std::vector<std::string> SolvableData::ReadDailyRounds(const std::string& text) {
+    std::vector<std::string> rounds;
+    std::istringstream lines(text);
     std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
+    for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (IsBlank(line)) continue;
         if (!IsPlayableLine(line)) {
@@ -103,19 +120,19 @@ void SolvableData::LoadDailyRounds() {
                                     " skipped: " + engine::Excerpt(line));
             continue;
         }
-        dailyRoundList.push_back(std::move(line));
+        rounds.push_back(std::move(line));
     }
+    return rounds;
 }
 
-void SolvableData::LoadCatalogue() {
-    std::string text;
-    if (!engine::Resources::LoadText("Levels/levels", text)) return;
+std::map<float, std::vector<LevelItem>> SolvableData::ReadCatalogue(const std::string& text) {
+    std::map<float, std::vector<LevelItem>> rounds;
     const Json catalogue = engine::ParseJson<Json>(text);
     if (!catalogue.is_object()) {
         engine::Debug::LogError(
             "SolvableData: the catalogue \"Levels/levels\" is not a JSON object of at most " +
             std::to_string(engine::kMaxJsonDepth) + " levels; normal games are shuffled");
-        return;
+        return rounds;
     }
     for (const auto& [key, value] : catalogue.items()) {
         const bool complete = value.is_object() && value.contains("id") && IsId(value["id"]) &&
@@ -126,15 +143,17 @@ void SolvableData::LoadCatalogue() {
             continue;
         }
         LevelItem item{value["id"].get<int>(), value["data"].get<std::string>(), value["lv"].get<float>()};
-        roundList[item.lv].push_back(std::move(item));
+        rounds[item.lv].push_back(std::move(item));
     }
+    return rounds;
 }
 
 std::optional<CardSolvableRound> SolvableData::GetDailyRound(int dayIndex) const {
     if (dailyRoundList.empty()) return std::nullopt;
     const int count = int(dailyRoundList.size());
     if (dayIndex < 0 || dayIndex >= count) dayIndex = (dayIndex % count + count) % count;
-    return CardSolvableRound::FromLine(dailyRoundList[size_t(dayIndex)], dayIndex, CardSolvableRound::RoundType::daily);
+    return CardSolvableRound::FromLine(dailyRoundList[size_t(dayIndex)], dayIndex,
+                                       CardSolvableRound::RoundType::daily);
 }
 
 std::vector<const LevelItem*> SolvableData::Candidates(float key, int w) const {
@@ -166,9 +185,10 @@ std::optional<CardSolvableRound> SolvableData::GetRoundByDp() {
     std::vector<const LevelItem*> offered;
     auto collect = [&] {
         const std::unordered_set<int> given(lastTenRound.begin(), lastTenRound.end());
-        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(offered), [&](const LevelItem* item) {
-            return w < 1 || (item->id != kExcludedRoundId && !given.contains(item->id));
-        });
+        std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(offered),
+                     [&](const LevelItem* item) {
+                         return w < 1 || (item->id != kExcludedRoundId && !given.contains(item->id));
+                     });
     };
     collect();
     if (offered.empty() && !lastTenRound.empty()) {

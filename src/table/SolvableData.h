@@ -34,6 +34,14 @@ class SolvableData : public Singleton<SolvableData> {
     // catalogue has no deal for it.
     std::optional<CardSolvableRound> GetRoundByDp();
 
+    // The daily deals of the daily file's text, one line a day: blank lines are skipped, lines that
+    // are not a playable deal left out (logged).
+    static std::vector<std::string> ReadDailyRounds(const std::string& text);
+    // The catalogue's deals by band from its JSON text: entries that are not a playable deal with an
+    // int id and a float band are left out (logged); text that is not a JSON object within the depth
+    // limit gives none (logged).
+    static std::map<float, std::vector<LevelItem>> ReadCatalogue(const std::string& text);
+
   private:
     void LoadDailyRounds();
     void LoadCatalogue();

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "engine/Debug.h"
-#include "engine/EngineService.h"
 #include "engine/Engine.h"
+#include "engine/EngineService.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ struct SpriteIndex : engine::EngineService {
 engine::SpritePtr TableSprites::Get(const std::string& name) {
     SpriteIndex& index = engine::Engine::Get().Service<SpriteIndex>();
     if (!index.loaded) {
-        for (engine::SpritePtr& sprite : engine::Resources::LoadAllSprites("UI")) index.byName.emplace(sprite->name, sprite);
+        for (engine::SpritePtr& sprite : engine::Resources::LoadAllSprites("UI"))
+            index.byName.emplace(sprite->name, sprite);
         index.loaded = true;
     }
     auto it = index.byName.find(name);

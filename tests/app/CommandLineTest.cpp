@@ -18,9 +18,9 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    CommandLine c =
-        ParseCommandLine({"--data-dir", "d", "--assets", "a", "--frames", "120", "--seed",
-                          "18446744073709551615", "--window", "360x640", "--screenshot", "s.png"});
+    CommandLine c = ParseCommandLine({"--data-dir", "d", "--assets", "a", "--frames", "120", "--seed",
+                                      "18446744073709551615", "--window", "360x640", "--screenshot", "s.png",
+                                      "--screen", "UIStatistics"});
     ASSERT_EQ(c.action, Action::Run) << c.error;
     EXPECT_EQ(c.options.dataDir, "d");
     EXPECT_EQ(c.options.assetsDir, "a");
@@ -28,6 +28,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c.options.seed, 18446744073709551615ull);
     EXPECT_EQ(c.options.window, (engine::Vector2Int{360, 640}));
     EXPECT_EQ(c.options.screenshot, "s.png");
+    EXPECT_EQ(c.options.screen, "UIStatistics");
 }
 
 TEST(CommandLine, TakesValuesAfterAnEqualsSign) {

@@ -82,16 +82,18 @@ TEST_F(SolitaireProgram, AWindowLargerThanTheDisplayIsReducedToFitItKeepingItsSh
         // 1024 x 768, less room for a title bar. A real window's system libraries leave
         // allocations behind that a leak check would report.
         {"a display",
-         "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 1024x768x24'",
+         "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 "
+         "1024x768x24'",
          "4000x3000", 960, 720},
         {"no display", "SDL_VIDEODRIVER=dummy SOLITAIRE_SOFTWARE_RENDER=1", "16384x8192", 4096, 2048},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display);
         fs::path shot = dir_ / "shot.png";
-        ASSERT_EQ(Run("--frames 2 --window " + std::string(c.window) + " --screenshot \"" + shot.string() + "\"",
-                      c.environment),
-                  0)
+        ASSERT_EQ(
+            Run("--frames 2 --window " + std::string(c.window) + " --screenshot \"" + shot.string() + "\"",
+                c.environment),
+            0)
             << output();
         SDL_Surface* image = IMG_Load(shot.string().c_str());
         ASSERT_NE(image, nullptr) << IMG_GetError();
@@ -103,7 +105,8 @@ TEST_F(SolitaireProgram, AWindowLargerThanTheDisplayIsReducedToFitItKeepingItsSh
 
 TEST_F(SolitaireProgram, AHeadlessWindowIsCappedAtASaneSize) {
     EXPECT_EQ(Run("--headless --frames 5 --window 16384x16384"), 0) << output();
-    EXPECT_NE(output().find("Headless window 16384x16384 reduced to 4096x4096"), std::string::npos) << output();
+    EXPECT_NE(output().find("Headless window 16384x16384 reduced to 4096x4096"), std::string::npos)
+        << output();
 }
 
 TEST_F(SolitaireProgram, RunsHeadlessForTheGivenFrames) {

@@ -88,7 +88,8 @@ void ScanJson(const nlohmann::json& node, AssetNames& names) {
             const bool sprite = key == "sprite" || (key.size() > 6 && key.ends_with("Sprite"));
             if (sprite) AddSprite(text, names);
             if (key == "texture") names.texturePaths.insert(text);
-            if (key == "key" && node.value("type", "") == "LocalizedText") names.localizationKeys.insert(text);
+            if (key == "key" && node.value("type", "") == "LocalizedText")
+                names.localizationKeys.insert(text);
         }
         ScanJson(value, names);
     }

@@ -26,7 +26,7 @@ namespace {
 
 // The game's names, looked up in the real assets.
 class AssetsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterGameComponents();
         ScanSources(SOLITAIRE_SOURCE_DIR, names_);
@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(AssetsTest, EverySpriteAndTextureNamedExists) {
-    EXPECT_TRUE(names_.unknownFormats.empty()) << "card sprite formats the check cannot expand: "
-                                               << testing::PrintToString(names_.unknownFormats);
+    EXPECT_TRUE(names_.unknownFormats.empty())
+        << "card sprite formats the check cannot expand: " << testing::PrintToString(names_.unknownFormats);
     SpriteCache* sprites = SpriteCache::Instance();
     sprites->Init();
     TexturePool* textures = TexturePool::Instance();
@@ -47,7 +47,8 @@ TEST_F(AssetsTest, EverySpriteAndTextureNamedExists) {
     for (const std::string& name : names_.sprites) EXPECT_TRUE(sprites->GetSprite(name)) << "sprite " << name;
     for (const std::string& path : names_.spritePaths)
         EXPECT_TRUE(engine::Resources::LoadSprite(path)) << "sprite " << path;
-    for (const std::string& name : names_.textures) EXPECT_TRUE(textures->GetTexture(name)) << "texture " << name;
+    for (const std::string& name : names_.textures)
+        EXPECT_TRUE(textures->GetTexture(name)) << "texture " << name;
     for (const std::string& path : names_.texturePaths)
         EXPECT_TRUE(engine::Resources::LoadTexture(path)) << "texture " << path;
 }
@@ -55,11 +56,12 @@ TEST_F(AssetsTest, EverySpriteAndTextureNamedExists) {
 TEST_F(AssetsTest, EveryLocalizationKeyHasATextInEveryLanguage) {
     std::set<std::string> keys = names_.localizationKeys;
     for (const std::string* key :
-         {&UIConstantString::RATE_3_STAR_TIP, &UIConstantString::RATE_5_STAR_TIP, &UIConstantString::DAILY_SOLVED,
-          &UIConstantString::DAILY_UNSOLVED, &UIConstantString::NOTIFICATION_UNFINISH,
-          &UIConstantString::NOTIFICATION_DAILY_GAME, &UIConstantString::STATS_RESET_TIP,
-          &UIConstantString::GAME_NAME, &UIConstantString::INVITE_TITLE, &UIConstantString::INVITE_FRIENDS_MESSAGE,
-          &UIConstantString::DAILY_CHALLENGE_NO_NET, &UIConstantString::QUIT_GAME, &UIConstantString::APPLY_BACKDROP,
+         {&UIConstantString::RATE_3_STAR_TIP, &UIConstantString::RATE_5_STAR_TIP,
+          &UIConstantString::DAILY_SOLVED, &UIConstantString::DAILY_UNSOLVED,
+          &UIConstantString::NOTIFICATION_UNFINISH, &UIConstantString::NOTIFICATION_DAILY_GAME,
+          &UIConstantString::STATS_RESET_TIP, &UIConstantString::GAME_NAME, &UIConstantString::INVITE_TITLE,
+          &UIConstantString::INVITE_FRIENDS_MESSAGE, &UIConstantString::DAILY_CHALLENGE_NO_NET,
+          &UIConstantString::QUIT_GAME, &UIConstantString::APPLY_BACKDROP,
           &UIConstantString::VIDEO_NOT_READY})
         keys.insert(*key);
 

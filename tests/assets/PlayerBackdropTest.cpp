@@ -18,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "flow/GameControl.h"
 #include "flow/GameScenes.h"
+#include "services/MessageDefine.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ class PlayerBackdrop : public ::testing::Test {
     // Stores the backdrop as the picker does and lets the table follow.
     void Choose(const std::string& backdrop) {
         GameSetting::Instance()->SetBackdrop(backdrop);
-        engine::Messenger::Broadcast("backdrop_changed");
+        engine::Messenger::Broadcast(MessageDefine::BACKDROP_CHANGED);
         WaitForBackdrop();
     }
     const engine::Texture& Shown() {
@@ -169,7 +170,7 @@ TEST_F(PlayerBackdrop, ShowsWhatTheSettingMayNameAndRefusesTheRest) {
 TEST_F(PlayerBackdrop, APlayersPictureShowsAgainAtTheNextStartAfterAQuitWhileDecoding) {
     WritePng(Folder() / "mine.png", 6000, 3000);
     GameSetting::Instance()->SetBackdrop("mine.png");
-    engine::Messenger::Broadcast("backdrop_changed");
+    engine::Messenger::Broadcast(MessageDefine::BACKDROP_CHANGED);
     h.Step();
     h.Reboot();
     Launch();
@@ -181,7 +182,7 @@ TEST_F(PlayerBackdrop, APlayersPictureShowsAgainAtTheNextStartAfterAQuitWhileDec
 TEST_F(PlayerBackdrop, ABuiltInBackdropChosenWhileAPictureIsDecodingStays) {
     WritePng(Folder() / "mine.png", 6000, 3000);
     GameSetting::Instance()->SetBackdrop("mine.png");
-    engine::Messenger::Broadcast("backdrop_changed");
+    engine::Messenger::Broadcast(MessageDefine::BACKDROP_CHANGED);
     h.Step();
     Choose("BG02");
     EXPECT_EQ(Shown().name, "BG02");

@@ -27,7 +27,8 @@ void BuildScreen() {
     SpritePtr card = Resources::LoadSprite("UI/Backs/Card-Back-BG-01");
     SpritePtr button = Resources::LoadSprite("UI/Common/btn_green");
     for (int i = 0; i < 60; ++i) {
-        GameObject* o = UiObject("sprite", canvas, {float(i % 10) * 60 - 270, float(i / 10) * 120 - 300}, {94, 130});
+        GameObject* o =
+            UiObject("sprite", canvas, {float(i % 10) * 60 - 270, float(i / 10) * 120 - 300}, {94, 130});
         o->AddComponent<Image>()->sprite = card;
     }
     for (int i = 0; i < 20; ++i) {

@@ -16,10 +16,12 @@ testing_support::GameHarness::Options GameOptions() {
 
 // Boots the game and waits until the first deal lies on the table.
 void BootToPlay(testing_support::GameHarness& h) {
-    h.RunUntil([] {
-        GameControl* g = GameControl::gameControl;
-        return g && !g->gameInit && !g->laying() && !g->autoPlaying;
-    }, 3000);
+    h.RunUntil(
+        [] {
+            GameControl* g = GameControl::gameControl;
+            return g && !g->gameInit && !g->laying() && !g->autoPlaying;
+        },
+        3000);
     h.RunSeconds(3);
 }
 

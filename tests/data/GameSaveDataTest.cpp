@@ -23,7 +23,8 @@ struct WandRecord {
 TEST(GameSaveData, RecordsKeepTheirMembersInDeclarationOrderAndSurviveARestart) {
     GameHarness h;
     GameSaveData::Instance()->Save("magicWand", WandRecord{3, 1, {5, 6}});
-    EXPECT_EQ(GameSaveData::Instance()->Load("magicWand"), R"({"count":3,"fetchTimesToday":1,"history":[5,6]})");
+    EXPECT_EQ(GameSaveData::Instance()->Load("magicWand"),
+              R"({"count":3,"fetchTimesToday":1,"history":[5,6]})");
     h.Reboot();
     auto loaded = GameSaveData::Instance()->Load<WandRecord>("magicWand");
     ASSERT_TRUE(loaded);

@@ -38,8 +38,9 @@ TEST(Singleton, AfterShutdownBeganADestroyedManagerIsNotRecreated) {
     engine::GameObject::Destroy(&m->gameObject());
     h.Step();
     EXPECT_EQ(Manager::Instance(), nullptr);
-    EXPECT_TRUE(h.LogContains("[Singleton] Instance 'Manager' already destroyed on application quit. Won't create "
-                              "again - returning null."));
+    EXPECT_TRUE(
+        h.LogContains("[Singleton] Instance 'Manager' already destroyed on application quit. Won't create "
+                      "again - returning null."));
     // A new run of the program starts afresh.
     h.Reboot();
     EXPECT_NE(Manager::Instance(), nullptr);

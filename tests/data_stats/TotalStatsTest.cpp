@@ -11,9 +11,9 @@ namespace {
 class TotalStatsTest : public ::testing::Test {
   protected:
     void Win(int mode, int score, int moves, int time) {
-        totals.SetGameStats(mode, true, score, moves, time);
+        DataStatistics::Instance()->RecordGame(mode, true, score, moves, time);
     }
-    void Abandon(int mode) { totals.SetGameStats(mode, false, 0, 0, 0); }
+    void Abandon(int mode) { DataStatistics::Instance()->RecordGame(mode, false, 0, 0, 0); }
 
     GameHarness h;
     TotalStats& totals = *TotalStats::Instance();

@@ -43,7 +43,8 @@ struct LifecycleTest : ::testing::Test {
 TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     GameHarness h;
     Make(nullptr, "a");
-    EXPECT_EQ(log, (std::vector<std::string>{":Awake", ":OnEnable"}));  // during AddComponent, before the tag was set
+    EXPECT_EQ(log, (std::vector<std::string>{":Awake",
+                                             ":OnEnable"}));  // during AddComponent, before the tag was set
     log.clear();
     h.Step();
     // 1/60 s per frame, 50 Hz fixed steps: the first frame has no fixed step due yet.

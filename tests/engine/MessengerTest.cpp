@@ -12,7 +12,8 @@ TEST(Messenger, DeliversZeroOneAndTwoArguments) {
     std::string text;
     Messenger::AddListener("none", [&] { ++calls; });
     Messenger::AddListener<int>("one", [&](int v) { sum += v; });
-    Messenger::AddListener<std::string, bool>("two", [&](std::string s, bool b) { text = s + (b ? "!" : "?"); });
+    Messenger::AddListener<std::string, bool>("two",
+                                              [&](std::string s, bool b) { text = s + (b ? "!" : "?"); });
     Messenger::Broadcast("none");
     Messenger::Broadcast("one", 4);
     Messenger::Broadcast("one", 5);

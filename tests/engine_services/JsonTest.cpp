@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Nested(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+std::string Nested(int depth) {
+    return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
 
 TEST(JsonTest, TextThatIsNotJsonOrNestsTooDeepIsDiscardedWithoutThrowing) {
     struct Case {

@@ -72,7 +72,7 @@ std::string Deep() {
 }
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         assets_ = testing_support::MakeTempDir("templates-test");
         for (const auto& [name, text] : kFiles) {

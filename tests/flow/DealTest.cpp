@@ -29,7 +29,8 @@ TEST_F(Deal, ANewGameOverAnUnfinishedOneRaisesThePointsAndRecordsALoss) {
         game().StartNewGame();
         Settle();
         EXPECT_EQ(statistics.dataSave.difficultyPoint, 50 + c.pointsRise) << "won " << c.won;
-        EXPECT_EQ(TotalStats::Instance()->GetDraw1Stats().gamePlayed, played + c.lossesRecorded) << "won " << c.won;
+        EXPECT_EQ(TotalStats::Instance()->GetDraw1Stats().gamePlayed, played + c.lossesRecorded)
+            << "won " << c.won;
     }
 }
 
@@ -53,7 +54,8 @@ TEST_F(Deal, UndoIsRefusedWhileDealingAutoPlayingAndAfterAWin) {
     game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
     h.Step(30);
     ASSERT_EQ(MoveHistory::Instance()->Count(), 1);
-    for (auto refuse : {+[](GameControl& g) { g.autoPlaying = true; }, +[](GameControl& g) { g.isWin = true; }}) {
+    for (auto refuse :
+         {+[](GameControl& g) { g.autoPlaying = true; }, +[](GameControl& g) { g.isWin = true; }}) {
         refuse(game());
         game().UndoMove();
         EXPECT_EQ(MoveHistory::Instance()->Count(), 1);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "FlowFixture.h"
@@ -43,7 +42,8 @@ TEST_F(Save, EveryMoveAndUndoIsSavedAtOnceWithoutAPause) {
     h.Step();
     const std::string waste = game().cardDraw->ToJsonString();
     EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_CardDraw"), waste);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_MoveList"), MoveHistory::Instance()->ToJsonString());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_MoveList"),
+              MoveHistory::Instance()->ToJsonString());
     game().UndoMove();
     h.Step();
     EXPECT_EQ(engine::PlayerPrefs::GetString("SaveHistory_CardDraw"), game().cardDraw->ToJsonString());
@@ -73,7 +73,8 @@ TEST_F(Save, ADamagedSaveIsClearedAndANewGameDealt) {
     const Case cases[] = {
         {"not a pile text", "SaveHistory_CardSite_0", "{\"anchorIndex\":0,\"cards\":[{\"suit\":"},
         {"a card twice", "SaveHistory_CardSite_0",
-         "{\"anchorIndex\":0,\"cards\":[{\"suit\":0,\"rank\":1,\"flip\":true},{\"suit\":0,\"rank\":1,\"flip\":true}]}"},
+         "{\"anchorIndex\":0,\"cards\":[{\"suit\":0,\"rank\":1,\"flip\":true},{\"suit\":0,\"rank\":1,"
+         "\"flip\":true}]}"},
         {"a face-up stock", "SaveHistory_CardDeck",
          "{\"anchorIndex\":6,\"cards\":[{\"suit\":0,\"rank\":1,\"flip\":true}]}"},
         {"a game type that is no number", "SaveHistory_GameType", "x"},

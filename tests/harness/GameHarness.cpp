@@ -1,8 +1,9 @@
 #include "GameHarness.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/Debug.h"
 #include "engine/Screen.h"
@@ -26,7 +27,8 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
         options_.dataDir = MakeTempDir("solitaire-test");
         ownsDataDir_ = true;
     }
-    sink_ = engine::Debug::AddSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
+    sink_ =
+        engine::Debug::AddSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
     Boot();
 }
 
@@ -45,8 +47,9 @@ void GameHarness::Boot() {
     platform_ = std::make_unique<platform::HeadlessPlatform>(options_.window);
     platform_->WaitUntil(timeBase_);
     if (!clock_) {
-        clock_ = std::make_shared<engine::FakeClock>(options_.startUnixSeconds, options_.localOffsetSeconds,
-                                                     [this] { return platform_ ? platform_->Seconds() : timeBase_; });
+        clock_ = std::make_shared<engine::FakeClock>(
+            options_.startUnixSeconds, options_.localOffsetSeconds,
+            [this] { return platform_ ? platform_->Seconds() : timeBase_; });
     }
     engine::Clock::Set(clock_);
     engine::EngineOptions eo;
@@ -99,9 +102,18 @@ void GameHarness::Push(engine::PlatformEvent::Type type, engine::Vector2 world) 
     platform_->Push(e);
 }
 
-void GameHarness::PointerDown(engine::Vector2 world) { Push(engine::PlatformEvent::Type::PointerDown, world); Step(); }
-void GameHarness::PointerMove(engine::Vector2 world) { Push(engine::PlatformEvent::Type::PointerMove, world); Step(); }
-void GameHarness::PointerUp(engine::Vector2 world) { Push(engine::PlatformEvent::Type::PointerUp, world); Step(); }
+void GameHarness::PointerDown(engine::Vector2 world) {
+    Push(engine::PlatformEvent::Type::PointerDown, world);
+    Step();
+}
+void GameHarness::PointerMove(engine::Vector2 world) {
+    Push(engine::PlatformEvent::Type::PointerMove, world);
+    Step();
+}
+void GameHarness::PointerUp(engine::Vector2 world) {
+    Push(engine::PlatformEvent::Type::PointerUp, world);
+    Step();
+}
 
 void GameHarness::Tap(engine::Vector2 world) {
     PointerDown(world);
@@ -126,8 +138,14 @@ void GameHarness::PressKey(engine::Key key, bool ctrl) {
     Step();
 }
 
-void GameHarness::Pause() { Push(engine::PlatformEvent::Type::Paused); Step(); }
-void GameHarness::Resume() { Push(engine::PlatformEvent::Type::Resumed); Step(); }
+void GameHarness::Pause() {
+    Push(engine::PlatformEvent::Type::Paused);
+    Step();
+}
+void GameHarness::Resume() {
+    Push(engine::PlatformEvent::Type::Resumed);
+    Step();
+}
 
 void GameHarness::Focus(bool focused) {
     Push(focused ? engine::PlatformEvent::Type::FocusGained : engine::PlatformEvent::Type::FocusLost);

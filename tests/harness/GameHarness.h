@@ -16,7 +16,7 @@ namespace testing_support {
 // and a fixed seed, and drives it: frames, pointer gestures at world positions, keys and the
 // application's life (pause, resume, focus, quit, boot again on the same data).
 class GameHarness {
-public:
+  public:
     struct Options {
         engine::Vector2Int window{720, 1280};
         std::uint64_t seed = 1;
@@ -70,7 +70,7 @@ public:
     const std::vector<std::string>& log() const { return log_; }
     bool LogContains(const std::string& text) const;
 
-private:
+  private:
     void Push(engine::PlatformEvent::Type type, engine::Vector2 world = {});
 
     Options options_;

@@ -63,10 +63,14 @@ TEST_F(HintChoice, PicksTheFirstUsefulMoveInItsOrder) {
          },
          {Expected::StockGlow}},
         {"a waste card may go to an empty column",
-         [](HintChoice& t) { t.Put(t.waste(), {{S, 13}}); },
+         [](HintChoice& t) {
+             t.Put(t.waste(), {{S, 13}});
+         },
          {Expected::Flight, {S, 13}, false}},
         {"an empty stock with a waste glows on the stock's place",
-         [](HintChoice& t) { t.Put(t.waste(), {{H, 5}}); },
+         [](HintChoice& t) {
+             t.Put(t.waste(), {{H, 5}});
+         },
          {Expected::StockGlow}},
         {"no stock and no waste: no hint", [](HintChoice&) {}, {Expected::Nothing}},
     };

@@ -1,7 +1,12 @@
+#include <functional>
+
 #include "TableFixture.h"
 #include "data/GameSetting.h"
 #include "data/Stats.h"
 #include "engine/Platform.h"
+#include "flow/UIControl.h"
+#include "screens/UIAutoComplete.h"
+#include "screens/UITipQuit.h"
 #include "services/Utils.h"
 #include "table/MoveHistory.h"
 
@@ -19,7 +24,8 @@ TEST_F(HintFlight, ATwoCardRunIsFramedTallerAndLower) {
     const CardBase& first = *Card(H, 9);
     game().ShowHint();
     ASSERT_TRUE(hint().IsShowing());
-    EXPECT_EQ(hint().transform().sizeDelta(), engine::Vector2(float(first.width() + 20), float(first.height() + 50 + 20)));
+    EXPECT_EQ(hint().transform().sizeDelta(),
+              engine::Vector2(float(first.width() + 20), float(first.height() + 50 + 20)));
     const engine::Vector3 at = first.GetPosition();
     EXPECT_EQ(hint().transform().position().xy(), engine::Vector2(at.x, at.y - 25));
 }
@@ -105,6 +111,55 @@ TEST_F(IdleHint, NeverWithTheHintSettingOff) {
     EXPECT_FALSE(hint().IsShowing());
     game().ShowHint();
     EXPECT_TRUE(hint().IsShowing()) << "the button still works";
+}
+
+using HintMarks = HintTest;
+
+TEST_F(HintMarks, GoWithTheTableTheyWereFor) {
+    struct Case {
+        const char* what;
+        std::function<void(GameControl&, testing_support::GameHarness&)> act;
+    };
+    const std::vector<Case> cases = {
+        {"its move is made", [](GameControl& g, auto&) { g.cardAnchorList[0]->OnTapCard(g.deck[13]); }},
+        {"a new deal", [](GameControl& g, auto&) { g.StartNewGame(); }},
+        {"a restart", [](GameControl& g, auto&) { g.RestartGame(); }},
+        {"an undo",
+         [](GameControl& g, auto& harness) {
+             g.cardDeck->OnTapCard(g.cardDeck->GetTopCard());
+             harness.Step(30);
+             g.DoShowHint(true);
+             harness.Step();
+             g.UndoMove();
+         }},
+        {"auto-complete starts",
+         [](GameControl& g, auto&) {
+             g.CheckGamePoint();
+             g.uiAutoComplete->OnConfirmBtn();
+         }},
+        {"a dialog opens over the table",
+         [](GameControl& g, auto&) { g.uiControl->uiQuitWindow->Show(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settle();
+        Clear();
+        Put(Column(0), {{H, 1}});  // the hint points the ace home
+        Put(game().cardDeck, {{D, 5, false}, {D, 6, false}});
+        h.Step(2);
+        game().DoShowHint(true);
+        h.Step();
+        ASSERT_TRUE(hint().IsShowing());
+        c.act(game(), h);
+        h.Step(2);
+        EXPECT_FALSE(hint().IsShowing());
+        if (game().uiControl->uiQuitWindow->IsShow()) {
+            h.RunSeconds(8);
+            EXPECT_FALSE(hint().IsShowing()) << "no idle hint lights up behind a dialog";
+            game().uiControl->uiQuitWindow->Close(false);
+        }
+        ASSERT_TRUE(h.RunUntil([this] { return !game().laying() && !game().autoPlaying; }, 3000));
+    }
 }
 
 }  // namespace

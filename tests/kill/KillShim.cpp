@@ -57,8 +57,10 @@ bool IsWrite(sqlite3_stmt* stmt) {
 
 }  // namespace
 
-extern "C" int sqlite3_bind_text(sqlite3_stmt* stmt, int index, const char* text, int bytes, void (*destroy)(void*)) {
-    static auto real = Real<int (*)(sqlite3_stmt*, int, const char*, int, void (*)(void*))>("sqlite3_bind_text");
+extern "C" int sqlite3_bind_text(sqlite3_stmt* stmt, int index, const char* text, int bytes,
+                                 void (*destroy)(void*)) {
+    static auto real =
+        Real<int (*)(sqlite3_stmt*, int, const char*, int, void (*)(void*))>("sqlite3_bind_text");
     if (trigger.enabled && IsWrite(stmt) && text) {
         std::string value = bytes < 0 ? std::string(text) : std::string(text, size_t(bytes));
         if (index == 1) {
@@ -74,8 +76,8 @@ extern "C" int sqlite3_bind_text(sqlite3_stmt* stmt, int index, const char* text
 extern "C" int sqlite3_step(sqlite3_stmt* stmt) {
     static auto real = Real<int (*)(sqlite3_stmt*)>("sqlite3_step");
     if (trigger.enabled && IsWrite(stmt)) {
-        if (armedWrites < 0 && boundKey == trigger.key && (!trigger.matchValue || boundValue == trigger.value) &&
-            ++seen == trigger.occurrence)
+        if (armedWrites < 0 && boundKey == trigger.key &&
+            (!trigger.matchValue || boundValue == trigger.value) && ++seen == trigger.occurrence)
             armedWrites = 0;
         if (armedWrites >= 0 && armedWrites++ == trigger.after) raise(SIGKILL);
     }

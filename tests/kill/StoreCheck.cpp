@@ -6,10 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -29,7 +28,8 @@ std::map<std::string, std::string> ReadStore(const std::string& path) {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
             return p ? std::string(p, size_t(sqlite3_column_bytes(select, column))) : std::string();
         };
-        values[text(0)] = sqlite3_column_int(select, 1) == 0 ? std::to_string(sqlite3_column_int(select, 2)) : text(3);
+        values[text(0)] =
+            sqlite3_column_int(select, 1) == 0 ? std::to_string(sqlite3_column_int(select, 2)) : text(3);
     }
     sqlite3_finalize(select);
     sqlite3_close(db);
@@ -84,17 +84,21 @@ int main(int argc, char** argv) {
     const Json& modeStats = mode == 1 ? draw1 : draw3;
     const bool lastWon = modeStats.contains("lastGameResult") && modeStats["lastGameResult"] == true;
 
-    std::printf(R"({"played":%d,"won":%d,"playtimes":%d,"winTimesForGift":%d,"saved":%s,"piles":%d,"cards":%d})"
-                "\n",
-                played, won, Int(career, "playtimes"), Int(career, "winTimesForGift"), saved ? "true" : "false",
-                present, cards);
+    std::printf(
+        R"({"played":%d,"won":%d,"playtimes":%d,"winTimesForGift":%d,"saved":%s,"piles":%d,"cards":%d})"
+        "\n",
+        played, won, Int(career, "playtimes"), Int(career, "winTimesForGift"), saved ? "true" : "false",
+        present, cards);
     std::vector<std::string> broken;
-    if (Int(career, "playtimes") != played) broken.push_back("the career's games differ from the modes' games");
-    if (Int(career, "winTimesForGift") != won) broken.push_back("the career's wins differ from the modes' wins");
+    if (Int(career, "playtimes") != played)
+        broken.push_back("the career's games differ from the modes' games");
+    if (Int(career, "winTimesForGift") != won)
+        broken.push_back("the career's wins differ from the modes' wins");
     if (saved && (present != int(piles.size()) || cards != 52 || text("SaveHistory_GameType").empty()))
         broken.push_back("the saved game is partly written");
     if (!saved && present != 0) broken.push_back("piles are saved without their figures");
-    if (!saved && played > 0 && !lastWon) broken.push_back("no game is saved, yet the last game counted was not won");
+    if (!saved && played > 0 && !lastWon)
+        broken.push_back("no game is saved, yet the last game counted was not won");
     for (const std::string& what : broken) std::fprintf(stderr, "store_check: %s\n", what.c_str());
     return broken.empty() ? 0 : 1;
 }

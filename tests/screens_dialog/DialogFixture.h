@@ -15,6 +15,7 @@
 #include "kit/UIDialog.h"
 #include "screens/UIDialog.h"
 #include "screens/UIFloatDialog.h"
+#include "services/MessageDefine.h"
 
 namespace dialog_test {
 
@@ -41,7 +42,8 @@ struct ProbeKitDialog : Logged<VantorSDK::UIDialog> {};
 template <class D>
 void RecordCallbacks(D& dialog) {
     dialog.beforeShowCallback = [&dialog] {
-        Record(dialog, dialog.gameObject().activeSelf() ? "beforeShowCallback" : "beforeShowCallback(hidden)");
+        Record(dialog,
+               dialog.gameObject().activeSelf() ? "beforeShowCallback" : "beforeShowCallback(hidden)");
     };
     dialog.afterShowCallback = [&dialog] { Record(dialog, "afterShowCallback"); };
     dialog.beforeCloseCallback = [&dialog] { Record(dialog, "beforeCloseCallback"); };
@@ -56,7 +58,8 @@ class DialogTest : public ::testing::Test {
     void SetUp() override {
         events.clear();
         engine::Messenger::AddListener<engine::GameObject*>(
-            "UIDialogShow", [](engine::GameObject* shown) { events.push_back(shown->name() + ":broadcast"); });
+            MessageDefine::UI_DIALOG_SHOW,
+            [](engine::GameObject* shown) { events.push_back(shown->name() + ":broadcast"); });
     }
 
     template <class T>

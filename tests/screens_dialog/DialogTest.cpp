@@ -25,7 +25,8 @@ TEST_F(DialogTest, ShowAndCloseWithTweensRunEveryStepInOrder) {
     EXPECT_EQ(Take(), (Lines{"D:beforeCloseCallback", "D:BeforeClose"}));
     EXPECT_TRUE(dialog->IsShow()) << "shown until the close animation ends";
     h.RunSeconds(0.4);
-    EXPECT_EQ(Take(), (Lines{"S:broadcast", "D:afterCloseCallback", "D:AfterClose", "S:BeforeShow", "S:AfterShow"}));
+    EXPECT_EQ(Take(),
+              (Lines{"S:broadcast", "D:afterCloseCallback", "D:AfterClose", "S:BeforeShow", "S:AfterShow"}));
     EXPECT_FALSE(dialog->IsShow());
     EXPECT_TRUE(son->IsShow());
 }
@@ -48,8 +49,8 @@ TEST_F(DialogTest, CallbacksRunOnceAndAShownDialogShowsAgainInFull) {
     dialog->Close(true);
     dialog->Close(true);
     h.RunSeconds(0.2);
-    EXPECT_EQ(Take(), (Lines{"D:beforeCloseCallback", "D:BeforeClose", "D:BeforeClose", "D:afterCloseCallback",
-                             "D:AfterClose"}))
+    EXPECT_EQ(Take(), (Lines{"D:beforeCloseCallback", "D:BeforeClose", "D:BeforeClose",
+                             "D:afterCloseCallback", "D:AfterClose"}))
         << "closing again restarts the close animation; it ends once";
     dialog->Close(true);
     EXPECT_EQ(Take(), Lines{}) << "closing a hidden dialog does nothing";
@@ -156,8 +157,8 @@ TEST_F(DialogTest, BackKeyClosesEveryOpenDialogButOneUnderAFloatingDialog) {
         auto* first = Make<ProbeDialog>("A");
         auto* second = Make<ProbeDialog>("B");
         engine::WeakRef<ProbeFloat> floatRef = floating;
-        for (UIDialog* d : {static_cast<UIDialog*>(parent), static_cast<UIDialog*>(first),
-                            static_cast<UIDialog*>(second)})
+        for (UIDialog* d :
+             {static_cast<UIDialog*>(parent), static_cast<UIDialog*>(first), static_cast<UIDialog*>(second)})
             d->Show(true);
         parent->SignInFloatSonDialog(floating);
         floating->Show(true);
@@ -231,9 +232,9 @@ TEST_F(DialogTest, KitDialogPassesItsStatesWithinOneCall) {
         dialog->Close();
         EXPECT_EQ(dialog->state, ReadyState::IDLE);
         EXPECT_FALSE(dialog->GetDialogActiveSelf());
-        EXPECT_EQ(Take(), (Lines{"K:beforeShowCallback(hidden)", "K:BeforeShow", "K:AfterShow",
-                                 "K:afterShowCallback", "K:beforeCloseCallback", "K:BeforeClose", "K:AfterClose",
-                                 "K:afterCloseCallback"}))
+        EXPECT_EQ(Take(),
+                  (Lines{"K:beforeShowCallback(hidden)", "K:BeforeShow", "K:AfterShow", "K:afterShowCallback",
+                         "K:beforeCloseCallback", "K:BeforeClose", "K:AfterClose", "K:afterCloseCallback"}))
             << "callbacks stay set, round " << round;
     }
 

@@ -23,8 +23,10 @@ const char* const kTemplates[][2] = {
         "components": [{"type": "CanvasGroup"}, {"type": "ClipAnimation", "clips": ["AM_Dialog_in", "AM_Dialog_out"]},
                        {"type": "ProbeDialog", "anims": ["."]}],
         "children": [{"name": "Panel"}]})"},
-    {"Broken", R"({"name": "Broken", "components": [{"type": "ProbeDialog", "anims": ["Missing"], "animIn": "Gone"}]})"},
-    {"ProbeKitDialog", R"({"name": "Kit", "position": [7, 7, 0], "components": [{"type": "ProbeKitDialog"}]})"},
+    {"Broken",
+     R"({"name": "Broken", "components": [{"type": "ProbeDialog", "anims": ["Missing"], "animIn": "Gone"}]})"},
+    {"ProbeKitDialog",
+     R"({"name": "Kit", "position": [7, 7, 0], "components": [{"type": "ProbeKitDialog"}]})"},
 };
 
 class TemplateDialogTest : public DialogTest {
@@ -34,7 +36,8 @@ class TemplateDialogTest : public DialogTest {
     static void SetUpTestSuite() {
         assets = testing_support::MakeTempDir("dialog-templates");
         for (const auto& [name, text] : kTemplates) {
-            const auto file = std::filesystem::path(assets) / "Resources/Prefabs" / (std::string(name) + ".json");
+            const auto file =
+                std::filesystem::path(assets) / "Resources/Prefabs" / (std::string(name) + ".json");
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << text;
         }

@@ -10,6 +10,7 @@
 #include "screens/LocalizedText.h"
 #include "screens/TextCase.h"
 #include "screens/UIConstantString.h"
+#include "services/MessageDefine.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(LocalizedTextTest, FollowsLanguageChangesInEveryLetterType) {
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(labels[i]->text(), cases[i].english) << i;
 
     ASSERT_TRUE(engine::Localization::SetLanguage("Russian"));
-    engine::Messenger::Broadcast("language_changed");
+    engine::Messenger::Broadcast(MessageDefine::LANGUAGE_CHANGED);
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(labels[i]->text(), cases[i].russian) << i;
 }
 
@@ -59,7 +60,14 @@ TEST(LocalizedTextTest, CaseHelperCoversLatinGreekCyrillicAndLeavesTheRest) {
         {"Ωμέγα ς", "ωμέγα ς", "ΩΜΈΓΑ Σ", "Ωμέγα Σ"},
         {"ёлка ЁЛКА", "ёлка ёлка", "ЁЛКА ЁЛКА", "Ёлка ЁЛКА"},
         {"ゲームを終了 한국어", "ゲームを終了 한국어", "ゲームを終了 한국어", "ゲームを終了 한국어"},
-        {"a\xff" "b", "a\xff" "b", "A\xff" "B", "A\xff" "B"},
+        {"a\xff"
+         "b",
+         "a\xff"
+         "b",
+         "A\xff"
+         "B",
+         "A\xff"
+         "B"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextCase::ToLower(c.text), c.lower) << c.text;

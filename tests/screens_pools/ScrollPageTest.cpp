@@ -14,7 +14,7 @@ namespace {
 
 // A 200-wide view over a row of 200-wide pages, three active and a fourth inactive.
 class ScrollPageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();

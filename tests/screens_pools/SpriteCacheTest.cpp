@@ -12,7 +12,7 @@ namespace {
 
 // Assets whose folder UI holds "dup" twice (in two sub-folders) and "one" once.
 class SpriteCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const fs::path picture = fs::path(SOLITAIRE_ASSETS_DIR) / "Resources/UI/Common/star_on.png";
         assets_ = testing_support::MakeTempDir("sprite-cache-test");

@@ -21,7 +21,8 @@ TEST(TexturePoolTest, ColoursByFrequencyTiesInFirstSeenOrderClearPixelsLeftOut) 
 }
 
 TEST(TexturePoolTest, BlackAndWhiteTruncatesLuminanceAndAlpha) {
-    const std::vector<engine::Color> greys = TexturePool::CollectBlackAndWhite({0xffffffff, 0x6496c8ff, 0x00000000});
+    const std::vector<engine::Color> greys =
+        TexturePool::CollectBlackAndWhite({0xffffffff, 0x6496c8ff, 0x00000000});
     ASSERT_EQ(greys.size(), 3u);
     EXPECT_EQ(greys[0], (engine::Color{1, 1, 1, 229 / 255.0f}));
     // 0.2126*100 + 0.7152*150 + 0.0722*200 = 142.98; 0.9*255 = 229.5

@@ -8,11 +8,10 @@
 namespace {
 
 bool AllInactive(const WidgetPool& pool) {
-    return std::all_of(pool.mEffects.begin(), pool.mEffects.end(),
-                       [](const auto& effect) {
-                           const engine::GameObject* object = effect.get();
-                           return object && !object->activeSelf();
-                       });
+    return std::all_of(pool.mEffects.begin(), pool.mEffects.end(), [](const auto& effect) {
+        const engine::GameObject* object = effect.get();
+        return object && !object->activeSelf();
+    });
 }
 
 TEST(WidgetPoolTest, PoppedEffectsReturnAfterThreeSecondsAndTheEmptyPoolGrows) {

@@ -43,8 +43,10 @@ TEST_F(MessageBoxes, TheAlertRunsItsConfirmOnceAndCancelRunsNothing) {
     Settle();
     UIAlert& alert = *ui().uiAlert;
     int confirmed = 0;
-    alert.Init("are you sure you want to reset statistics?", [&] { ++confirmed; }, true);
-    EXPECT_EQ(alert.title->text(), "Are you sure you want to reset the statistics?") << "the key is looked up";
+    alert.Init(
+        "are you sure you want to reset statistics?", [&] { ++confirmed; }, true);
+    EXPECT_EQ(alert.title->text(), "Are you sure you want to reset the statistics?")
+        << "the key is looked up";
     alert.Show(true);
     TapOn("Alert/Panel/Cancel");
     h.RunSeconds(0.5);

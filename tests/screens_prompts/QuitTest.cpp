@@ -3,6 +3,7 @@
 #include "screens/UIAlert.h"
 #include "screens/UIMessageBoxNY.h"
 #include "screens/UITipQuit.h"
+#include "services/MessageDefine.h"
 #include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
@@ -26,7 +27,7 @@ TEST_F(Quit, TheBackKeySavesAndAsksAndQuittingEndsTheGameWhereItWas) {
     game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
     h.Step(30);
     const std::vector<std::string> piles = PileTexts();
-    const int& quits = Count("quit_game");
+    const int& quits = Count(MessageDefine::QUIT_GAME);
 
     h.Back();
     EXPECT_TRUE(ui().uiQuitWindow->IsShow());
@@ -56,7 +57,8 @@ TEST_F(Quit, TheBackKeyOnAnOpenPromptClosesJustThatPrompt) {
     EXPECT_FALSE(ui().uiQuitWindow->IsShow());
 
     std::vector<bool> answers;
-    game().ShowNYMessageBox("Play?", [&](bool yes) { answers.push_back(yes); }, true);
+    game().ShowNYMessageBox(
+        "Play?", [&](bool yes) { answers.push_back(yes); }, true);
     h.RunSeconds(0.4);
     h.Back();
     h.RunSeconds(0.5);
@@ -67,7 +69,7 @@ TEST_F(Quit, TheBackKeyOnAnOpenPromptClosesJustThatPrompt) {
 
 TEST_F(Quit, CancelClosesTheQuitDialogAndTheGameGoesOn) {
     Settle();
-    const int& quits = Count("quit_game");
+    const int& quits = Count(MessageDefine::QUIT_GAME);
     game().PromptQuitGame();
     TapOn("TipQuit/Panel/Cancel");
     h.RunSeconds(0.5);

@@ -5,6 +5,7 @@
 #include "kit/RateController.h"
 #include "screens/UIAlert.h"
 #include "screens/UIRateBox.h"
+#include "services/MessageDefine.h"
 
 namespace prompts_testing {
 namespace {
@@ -14,7 +15,7 @@ using Rating = PromptsTest;
 TEST_F(Rating, AStarRatesAndClosesThreeOrFewerThankThePlayer) {
     for (int star = 1; star <= 5; ++star) {
         Settle();
-        const int& finished = Count("ShowFinishRateMessage");
+        const int& finished = Count(MessageDefine::SHOW_FINISH_RATE_MESSAGE);
         game().ShowRate2Unlock();
         EXPECT_EQ(game().uiRateBox->type, 1);
         TapOn("RateBox/Panel/Stars/Star" + std::to_string(star));
@@ -37,7 +38,7 @@ TEST_F(Rating, AStarRatesAndClosesThreeOrFewerThankThePlayer) {
 
 TEST_F(Rating, ClosingWithoutAStarMarksThePlayerAskedAndAnnouncesNothing) {
     Settle();
-    const int& finished = Count("ShowFinishRateMessage");
+    const int& finished = Count(MessageDefine::SHOW_FINISH_RATE_MESSAGE);
     game().ShowRate2Unlock();
     TapOn("RateBox/Panel/Close");
     h.RunSeconds(0.5);

@@ -16,8 +16,10 @@ class Statistics : public PromptsTest {
         for (const char* column : {"Total", "Draw1", "Draw3"})
             for (const char* row : {"GamesPlayed", "GamesWon", "WiningStreak", "WinPercentage", "BestMoves",
                                     "BestTime", "BestScore", "CumulativeScore"})
-                values.push_back(
-                    screen.gameObject().Find(std::string("Panel/Table/") + column + "/" + row)->GetComponent<engine::Label>()->text());
+                values.push_back(screen.gameObject()
+                                     .Find(std::string("Panel/Table/") + column + "/" + row)
+                                     ->GetComponent<engine::Label>()
+                                     ->text());
         return values;
     }
     void OpenWithFigures() {

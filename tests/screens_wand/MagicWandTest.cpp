@@ -116,12 +116,24 @@ struct WandCase {
 
 TEST_F(MagicWand, CarriesTheChosenCardOntoAFoundationAndUndoPutsItBack) {
     const std::vector<WandCase> cases{
-        {"buried face-down ace", {{3, {{D, 2, false}, {S, 1, false}, {C, 5, false}, {H, 9, true}}}}, {},
-         {S, 1, false}, 10, 0, false, false, 1},
+        {"buried face-down ace",
+         {{3, {{D, 2, false}, {S, 1, false}, {C, 5, false}, {H, 9, true}}}},
+         {},
+         {S, 1, false},
+         10,
+         0,
+         false,
+         false,
+         1},
         {"top card over a face-down card",
          {{0, {{S, 2, true}}}, {1, {{C, 3, false}, {H, 1, true}}}, {2, {{C, 2, true}}}, {4, {{D, 2, true}}}},
          {{0, {{S, 1, true}}}, {1, {{C, 1, true}}}, {2, {{D, 1, true}}}},
-         {H, 1, true}, 8, 3, true, true, 1},
+         {H, 1, true},
+         8,
+         3,
+         true,
+         true,
+         1},
         {"face-down card inside the stock", {}, {}, {S, 1, false}, 6, 0, false, false, -1},
     };
     for (const WandCase& c : cases) {

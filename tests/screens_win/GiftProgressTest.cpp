@@ -13,7 +13,8 @@ TEST_F(Gift, TheWinsAGiftTakesGrowWithTheWinsCounted) {
         int winsCounted;  // with this win
         const char* shown;
     };
-    for (const Case& c : {Case{1, "1/2"}, Case{10, "1/2"}, Case{11, "1/3"}, Case{25, "1/3"}, Case{26, "1/7"}}) {
+    for (const Case& c :
+         {Case{1, "1/2"}, Case{10, "1/2"}, Case{11, "1/3"}, Case{25, "1/3"}, Case{26, "1/7"}}) {
         DataStatistics::Instance()->dataSave.winTimesForGift = c.winsCounted - 1;
         DataStatistics::Instance()->SetGiftProgress(0);
         WinByTap();

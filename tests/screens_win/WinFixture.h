@@ -44,9 +44,12 @@ class WinTest : public ::testing::Test {
     UIGiftGet& reward() { return *gift().uiGift; }
 
     void Settle() {
-        ASSERT_TRUE(h.RunUntil([this] {
-            return GameControl::gameControl && !game().gameInit && !game().laying() && !game().autoPlaying;
-        }, 3000));
+        ASSERT_TRUE(h.RunUntil(
+            [this] {
+                return GameControl::gameControl && !game().gameInit && !game().laying() &&
+                       !game().autoPlaying;
+            },
+            3000));
         h.Step(30);
     }
 
@@ -68,8 +71,9 @@ class WinTest : public ::testing::Test {
         }
         game().cardAnchorList[0]->AddCards({King()}, -1);
         for (CardSlot* pile : piles) pile->SetRefresh();
-        Stats::Instance()->FromJsonString("{\"score\":" + std::to_string(score) + ",\"moves\":" +
-                                          std::to_string(moves) + ",\"timeElapse\":" + std::to_string(seconds) + "}");
+        Stats::Instance()->FromJsonString("{\"score\":" + std::to_string(score) +
+                                          ",\"moves\":" + std::to_string(moves) +
+                                          ",\"timeElapse\":" + std::to_string(seconds) + "}");
         h.Step(2);
     }
 

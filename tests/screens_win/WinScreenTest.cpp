@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/ui/Label.h"
 #include "screens/UIAutoComplete.h"
+#include "services/MessageDefine.h"
 
 namespace win_testing {
 namespace {
@@ -96,15 +97,16 @@ struct DailyCase {
 
 TEST_F(WinScreen, AFirstDailyWinHandsOverAMedalOrACrownOnConfirm) {
     const DailyCase cases[] = {
-        {1, 4, 100, 0, true}, {2, 9, 100, 10, false}, {3, 19, 100, 20, false},
-        {4, 29, 100, 30, false}, {5, 10, 100, 0, true}, {6, 4, 99999, 0, false},
+        {1, 4, 100, 0, true},    {2, 9, 100, 10, false}, {3, 19, 100, 20, false},
+        {4, 29, 100, 30, false}, {5, 10, 100, 0, true},  {6, 4, 99999, 0, false},
     };
     for (const DailyCase& c : cases) {
         SCOPED_TRACE("month " + std::to_string(c.month));
         const int last = engine::DateTime::DaysInMonth(2026, c.month);
-        for (int day = 1; day <= c.solvedBefore; ++day) DataDaily::Instance()->SetTodayScore(2026, c.month, day, c.scoreBefore);
-        Heard<int> medal("ShowDailyWinMedalAniMessage");
-        Heard<engine::DateTime, bool> crown("ShowDailyWinCrownAniMessage");
+        for (int day = 1; day <= c.solvedBefore; ++day)
+            DataDaily::Instance()->SetTodayScore(2026, c.month, day, c.scoreBefore);
+        Heard<int> medal(MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI);
+        Heard<engine::DateTime, bool> crown(MessageDefine::SHOW_DAILY_WIN_CROWN_ANI);
         game().gameType = GameControl::GameType::daily;
         game().gameDateTime = {2026, c.month, last};
         WinByTap();
@@ -133,8 +135,8 @@ TEST_F(WinScreen, AFirstDailyWinHandsOverAMedalOrACrownOnConfirm) {
 TEST_F(WinScreen, ADailyWinOnASolvedDayPlaysNoCrown) {
     DataDaily::Instance()->SetTodayScore(2026, 1, 5, 300);
     const int crowns = DataDaily::Instance()->allTimeCrown;
-    Heard<int> medal("ShowDailyWinMedalAniMessage");
-    Heard<engine::DateTime, bool> crown("ShowDailyWinCrownAniMessage");
+    Heard<int> medal(MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI);
+    Heard<engine::DateTime, bool> crown(MessageDefine::SHOW_DAILY_WIN_CROWN_ANI);
     game().gameType = GameControl::GameType::daily;
     game().gameDateTime = {2026, 1, 5};
     WinByTap();

@@ -10,12 +10,14 @@ using testing_support::GameHarness;
 using VantorGame::Utils;
 
 TEST(Utils, FormatTimeDoesNotWrapMinutes) {
-    const std::pair<int, const char*> cases[] = {{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3600, "60:00"}, {3700, "61:40"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3600, "60:00"}, {3700, "61:40"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(Utils::FormatTime(seconds), text) << seconds;
 }
 
 TEST(Utils, ParserIntFallsBackOnAnythingButADecimalInteger) {
-    const std::pair<const char*, int> cases[] = {{"42", 42}, {"-7", -7}, {"+3", 3}, {"", 9}, {"4x", 9}, {"x", 9}, {" 1", 9}};
+    const std::pair<const char*, int> cases[] = {{"42", 42}, {"-7", -7}, {"+3", 3}, {"", 9},
+                                                 {"4x", 9},  {"x", 9},   {" 1", 9}};
     for (auto [text, value] : cases) EXPECT_EQ(Utils::ParserInt(text, 9), value) << text;
 }
 

@@ -9,10 +9,13 @@
 namespace dealgen {
 namespace {
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name; }
+std::string TempPath(const char* name) {
+    return ::testing::TempDir() + name;
+}
 
 TEST(DealFilesTest, CatalogueAndDailyFilesReadBackAsWritten) {
-    const std::vector<CatalogueEntry> entries = {{5822, 1.1, solver::RandomDeal(1).tableau}, {3, 0, solver::RandomDeal(2).tableau}};
+    const std::vector<CatalogueEntry> entries = {{5822, 1.1, solver::RandomDeal(1).tableau},
+                                                 {3, 0, solver::RandomDeal(2).tableau}};
     const std::string catalogue = TempPath("levels.json");
     WriteCatalogue(catalogue, entries);
     const auto read = ReadCatalogue(catalogue);

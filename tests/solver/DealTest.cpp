@@ -7,7 +7,9 @@
 namespace solver {
 namespace {
 
-Card C(const char* name) { return *ParseCard(name); }
+Card C(const char* name) {
+    return *ParseCard(name);
+}
 
 const char* const sampleLine =
     "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD AH 2H "
@@ -38,7 +40,8 @@ TEST(DealTest, MalformedDealLinesAreRefused) {
     duplicate.replace(duplicate.size() - 2, 2, "QS");
     std::string shortLine = sampleLine;
     shortLine.resize(shortLine.size() - 3);
-    for (const std::string& line : {duplicate, shortLine, std::string(sampleLine) + " AC"}) EXPECT_FALSE(ParseDealLine(line));
+    for (const std::string& line : {duplicate, shortLine, std::string(sampleLine) + " AC"})
+        EXPECT_FALSE(ParseDealLine(line));
 }
 
 TEST(DealTest, TableauLineReadsSuitCodesAndTolerantSpacing) {
@@ -63,8 +66,9 @@ TEST(DealTest, TableauLineReadsSuitCodesAndTolerantSpacing) {
 }
 
 TEST(DealTest, MalformedTableauLinesAreRefused) {
-    for (const char* bad : {"0-1 |0-2", "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7 |0-8", "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0x7",
-                            "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-14", "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |a-7"}) {
+    for (const char* bad :
+         {"0-1 |0-2", "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7 |0-8", "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0x7",
+          "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-14", "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |a-7"}) {
         EXPECT_FALSE(ParseTableauLine(bad)) << bad;
     }
     const auto uneven = ParseTableauLine("0-1 0-2 |0-3 |0-4 |0-5 |0-6 |0-7 |0-8");

@@ -17,7 +17,7 @@ using solver::Move;
 using solver::MoveKind;
 
 class GameReplayTest : public ::testing::Test {
-protected:
+  protected:
     static std::string Asset(const std::string& path) { return std::string(REPLAY_ASSETS_DIR) + "/" + path; }
 
     solver::SolveResult Solve(const solver::Deal& deal, DrawMode mode) {
@@ -80,7 +80,8 @@ TEST_F(GameReplayTest, TheGameRefusesWhatItsRulesForbid) {
         {"last card left out", unfinished},
         {"home from an empty waste", {{MoveKind::WasteToFoundation}}},
         {"recycle of a full stock", {{MoveKind::Recycle}}},
-        {"column top on a column that does not take it", {{MoveKind::ColumnToColumn, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 1}}},
+        {"column top on a column that does not take it",
+         {{MoveKind::ColumnToColumn, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 1}}},
         {"a face-down card moved", {{MoveKind::ColumnToColumn, 6, 0, 2}}},
     };
     for (const auto& c : cases) EXPECT_FALSE(PlaysToWin(table, deal, DrawMode::One, c.moves)) << c.name;

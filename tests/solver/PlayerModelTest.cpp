@@ -16,7 +16,8 @@ TEST(PlayerModelTest, WinsAnEndgameThatNeedsTheStockAndAnEmptyColumn) {
 }
 
 TEST(PlayerModelTest, GivesUpWhenNothingHelps) {
-    const Position start = Endgame({"AS / 2S", "3S", "4S", "5S", "6S", "7S", "8S"}, {"9S", "TS", "JS", "QS", "KS"});
+    const Position start =
+        Endgame({"AS / 2S", "3S", "4S", "5S", "6S", "7S", "8S"}, {"9S", "TS", "JS", "QS", "KS"});
     EXPECT_FALSE(PlayerModel(DrawMode::One).Wins(start));
 }
 
@@ -44,7 +45,9 @@ TEST(RatingTest, StopsAfterTheLossesAllowed) {
     // The seven of hearts lies over the three of hearts and over both black eights: never won.
     Tableau tableau = RandomDeal(1).tableau;
     const std::vector<std::string> stuck = {"8S", "8C", "3H", "7H"};
-    for (auto& column : tableau.columns) std::erase_if(column, [&](Card card) { return std::count(stuck.begin(), stuck.end(), CardName(card)) > 0; });
+    for (auto& column : tableau.columns)
+        std::erase_if(column,
+                      [&](Card card) { return std::count(stuck.begin(), stuck.end(), CardName(card)) > 0; });
     tableau.columns[3].clear();
     for (const auto& name : stuck) tableau.columns[3].push_back(*ParseCard(name));
     Solver solver;

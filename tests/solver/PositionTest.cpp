@@ -7,12 +7,15 @@ namespace {
 
 using testing::Endgame;
 
-Card C(const char* name) { return *ParseCard(name); }
+Card C(const char* name) {
+    return *ParseCard(name);
+}
 
 TEST(PositionTest, StartPositionShowsOnlyTopCards) {
     const Position position = StartPosition(RandomDeal(3));
     EXPECT_TRUE(IsValid(position));
-    for (int i = 0; i < columnCount; ++i) EXPECT_EQ(position.columns[static_cast<std::size_t>(i)].faceDown, i);
+    for (int i = 0; i < columnCount; ++i)
+        EXPECT_EQ(position.columns[static_cast<std::size_t>(i)].faceDown, i);
     EXPECT_EQ(position.stock.size(), 24u);
 }
 
@@ -48,29 +51,37 @@ TEST(PositionTest, RecycleNeedsTwoWasteCards) {
 
 TEST(PositionTest, ColumnMovesTurnUpTheNewTopAndCheckOnlyTheFirstCard) {
     Position position = Endgame({"KS / KH QS JH", "", "KC", "KD"}, {"QD"});
-    EXPECT_FALSE(Apply(position, {MoveKind::ColumnToColumn, 0, 1, 1}, DrawMode::One));  // a jack into an empty column
-    EXPECT_FALSE(Apply(position, {MoveKind::ColumnToColumn, 0, 2, 4}, DrawMode::One));  // more than the face-up cards
+    EXPECT_FALSE(
+        Apply(position, {MoveKind::ColumnToColumn, 0, 1, 1}, DrawMode::One));  // a jack into an empty column
+    EXPECT_FALSE(
+        Apply(position, {MoveKind::ColumnToColumn, 0, 2, 4}, DrawMode::One));  // more than the face-up cards
     ASSERT_TRUE(Apply(position, {MoveKind::ColumnToColumn, 0, 1, 3}, DrawMode::One));
     EXPECT_EQ(position.columns[1].cards, (std::vector<Card>{C("KH"), C("QS"), C("JH")}));
     EXPECT_EQ(position.columns[0].faceDown, 0);  // the king of spades turned up
     ASSERT_TRUE(Apply(position, {MoveKind::Draw}, DrawMode::One));
     EXPECT_FALSE(Apply(position, {MoveKind::WasteToColumn, 0, 1}, DrawMode::One));  // queen on a jack
-    ASSERT_TRUE(Apply(position, {MoveKind::WasteToColumn, 0, 2}, DrawMode::One));   // red queen on the black king
-    EXPECT_FALSE(Apply(position, {MoveKind::ColumnToColumn, 2, 3, 1}, DrawMode::One));  // red queen on the red king
+    ASSERT_TRUE(
+        Apply(position, {MoveKind::WasteToColumn, 0, 2}, DrawMode::One));  // red queen on the black king
+    EXPECT_FALSE(
+        Apply(position, {MoveKind::ColumnToColumn, 2, 3, 1}, DrawMode::One));  // red queen on the red king
 }
 
 TEST(PositionTest, CardsComeBackFromTheFoundations) {
     Position position = Endgame({"KS"}, {});
-    ASSERT_TRUE(Apply(position, {MoveKind::FoundationToColumn, static_cast<std::uint8_t>(Suit::Hearts), 1}, DrawMode::One));
+    ASSERT_TRUE(Apply(position, {MoveKind::FoundationToColumn, static_cast<std::uint8_t>(Suit::Hearts), 1},
+                      DrawMode::One));
     EXPECT_EQ(position.columns[1].cards.back(), C("KH")) << "a king takes an empty column";
-    ASSERT_TRUE(Apply(position, {MoveKind::FoundationToColumn, static_cast<std::uint8_t>(Suit::Clubs), 2}, DrawMode::One));
-    ASSERT_TRUE(Apply(position, {MoveKind::FoundationToColumn, static_cast<std::uint8_t>(Suit::Hearts), 0}, DrawMode::One));
+    ASSERT_TRUE(Apply(position, {MoveKind::FoundationToColumn, static_cast<std::uint8_t>(Suit::Clubs), 2},
+                      DrawMode::One));
+    ASSERT_TRUE(Apply(position, {MoveKind::FoundationToColumn, static_cast<std::uint8_t>(Suit::Hearts), 0},
+                      DrawMode::One));
     EXPECT_EQ(position.columns[0].cards.back(), C("QH"));
     EXPECT_EQ(position.foundations, (std::array<int, 4>{12, 13, 11, 12}));
 }
 
 TEST(PositionTest, IllegalMovesLeavePositionUnchanged) {
-    // Out: hearts queen and king, spades jack to king; the foundations hold hearts to the jack, spades to the ten.
+    // Out: hearts queen and king, spades jack to king; the foundations hold hearts to the jack, spades to the
+    // ten.
     const Position start = Endgame({"QH", "KH / JS", ""}, {"QS"}, {"KS"});
     const struct {
         Move move;

@@ -12,7 +12,7 @@ namespace solver::testing {
 // The slow, obviously right search the solver is checked against: every legal game move, no
 // pruning, positions told apart by their full text. Nothing when `maxPositions` are seen first.
 class ReferenceSearch {
-public:
+  public:
     ReferenceSearch(DrawMode mode, std::size_t maxPositions) : mode_(mode), maxPositions_(maxPositions) {}
 
     std::optional<bool> Wins(const Position& start) {
@@ -22,7 +22,7 @@ public:
         return won;
     }
 
-private:
+  private:
     static std::string Text(const Position& position) {
         std::string text;
         for (const auto& column : position.columns) {
@@ -52,7 +52,8 @@ private:
         moves.push_back({K::Draw});
         moves.push_back({K::Recycle});
         for (std::uint8_t i = 0; i < columnCount; ++i) {
-            for (std::uint8_t suit = 0; suit < suitCount; ++suit) moves.push_back({K::FoundationToColumn, suit, i});
+            for (std::uint8_t suit = 0; suit < suitCount; ++suit)
+                moves.push_back({K::FoundationToColumn, suit, i});
         }
         return moves;
     }

@@ -36,7 +36,8 @@ TEST(SolverTest, WinsAnEndgameThatNeedsTableauWork) {
 // Only spades are out and every column is taken: no spade can lie on another, and the kings on
 // the foundations find no empty column to come down to.
 TEST(SolverTest, ProvesABuriedAceLost) {
-    const Position start = Endgame({"AS / 2S", "3S", "4S", "5S", "6S", "7S", "8S"}, {"9S", "TS", "JS", "QS", "KS"});
+    const Position start =
+        Endgame({"AS / 2S", "3S", "4S", "5S", "6S", "7S", "8S"}, {"9S", "TS", "JS", "QS", "KS"});
     Solver solver;
     EXPECT_EQ(solver.Solve(start, DrawMode::One, noLimit).outcome, Outcome::Lost);
 }
@@ -70,7 +71,9 @@ TEST(SolverTest, ProvesLostBeforeSearchingWhenTwinsNeedTheOneFreeParent) {
         // The nine of hearts can only leave the ten of spades for the ten of clubs, which must come
         // out onto the jack of diamonds and cannot go home before the ten of spades leaves; the
         // ten of spades then finds no red jack.
-        {"twin out for the card on it", {"9C 9S 8H JH TS / 9H", "JD"}, {"JC", "QC", "KC", "JS", "QS", "KS", "TH", "QH", "KH", "QD", "KD", "TC"}},
+        {"twin out for the card on it",
+         {"9C 9S 8H JH TS / 9H", "JD"},
+         {"JC", "QC", "KC", "JS", "QS", "KS", "TH", "QH", "KH", "QD", "KD", "TC"}},
     };
     Solver solver;
     for (const Case& c : cases) {
@@ -94,7 +97,8 @@ TEST(SolverTest, LossProofNeverRulesOutAPositionOfAWonGame) {
             ++games;
             Position position = start;
             for (int move = 0; !IsWon(position); ++move) {
-                ASSERT_FALSE(detail::SearchState(position, mode).CannotWin()) << "seed " << seed << " move " << move;
+                ASSERT_FALSE(detail::SearchState(position, mode).CannotWin())
+                    << "seed " << seed << " move " << move;
                 ASSERT_TRUE(Apply(position, *player.Choose(position), mode));
             }
         }
@@ -121,7 +125,8 @@ TEST(SolverTest, WinningLinesOfDealsReplayThroughStockCycles) {
             const SolveResult result = solver.Solve(start, mode, {200'000, 0});
             ASSERT_EQ(result.outcome, Outcome::Won) << seed;
             EXPECT_TRUE(Replays(start, result, mode)) << seed;
-            recycled = recycled || std::any_of(result.moves.begin(), result.moves.end(), [](Move move) { return move.kind == MoveKind::Recycle; });
+            recycled = recycled || std::any_of(result.moves.begin(), result.moves.end(),
+                                               [](Move move) { return move.kind == MoveKind::Recycle; });
         }
         EXPECT_TRUE(recycled) << DrawCount(mode);
     }

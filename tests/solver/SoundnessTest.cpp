@@ -17,7 +17,8 @@ Position ShortDeal(std::uint64_t seed, int homeRank) {
     position.foundations = {homeRank, homeRank, homeRank, homeRank};
     for (std::size_t i = 0; i < columnCount; ++i) {
         auto& cards = position.columns[i].cards;
-        std::copy_if(deal.tableau.columns[i].begin(), deal.tableau.columns[i].end(), std::back_inserter(cards), out);
+        std::copy_if(deal.tableau.columns[i].begin(), deal.tableau.columns[i].end(),
+                     std::back_inserter(cards), out);
         position.columns[i].faceDown = cards.empty() ? 0 : static_cast<int>(cards.size()) - 1;
     }
     std::copy_if(deal.stock.begin(), deal.stock.end(), std::back_inserter(position.stock), out);
@@ -41,7 +42,8 @@ TEST(SoundnessTest, SolverAgreesWithThePlainSearchOnShortDeals) {
             for (const Limits& limits : settings) {
                 const SolveResult result = solver.Solve(start, mode, limits);
                 EXPECT_EQ(result.outcome, *expected ? Outcome::Won : Outcome::Lost)
-                    << "seed " << seed << " draw " << DrawCount(mode) << " defer after " << limits.deferAfter << " dives " << limits.diveStates;
+                    << "seed " << seed << " draw " << DrawCount(mode) << " defer after " << limits.deferAfter
+                    << " dives " << limits.diveStates;
             }
             wins += *expected ? 1 : 0;
         }

@@ -1,5 +1,4 @@
 #include "TableFixture.h"
-
 #include "engine/Template.h"
 #include "engine/ui/SpriteRenderer.h"
 
@@ -90,8 +89,9 @@ TEST_F(CardTest, PileTextRoundTripsCardsOrderAndFaces) {
 }
 
 TEST_F(CardTest, UnreadablePileTextChangesNothing) {
-    for (const char* text : {"not json", R"({"anchorIndex":7,"cards":[{"suit":1,"rank":14,"flip":true}]})",
-                             R"({"anchorIndex":7,"cards":[{"suit":1,"rank":4,"flip":true},{"suit":1,"rank":4,"flip":true}]})"}) {
+    for (const char* text :
+         {"not json", R"({"anchorIndex":7,"cards":[{"suit":1,"rank":14,"flip":true}]})",
+          R"({"anchorIndex":7,"cards":[{"suit":1,"rank":4,"flip":true},{"suit":1,"rank":4,"flip":true}]})"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(pile(7).FromJsonString(text, deck));
         EXPECT_EQ(pile(7).Count(), 0);

@@ -1,5 +1,4 @@
 #include "TableFixture.h"
-
 #include "table/CardSolvableRound.h"
 #include "table/DealCardsAni.h"
 
@@ -62,14 +61,16 @@ TEST_F(DealTest, ARandomDealGivesOneCardPerFrameThenFillsTheStockThenTurnsTheCol
         }
     }
     // The tops turn one column at a time: every count from 1 to 7 is seen.
-    for (int up = 1; up <= 7; ++up) EXPECT_NE(std::find(upByFrame.begin(), upByFrame.end(), up), upByFrame.end()) << up;
+    for (int up = 1; up <= 7; ++up)
+        EXPECT_NE(std::find(upByFrame.begin(), upByFrame.end(), up), upByFrame.end()) << up;
 }
 
 TEST_F(DealTest, ASolvableDealPutsExactlyTheListedCardsOnEachColumn) {
     const std::string line =
         "3-2 |0-11 2-7 |2-6 2-12 3-4 |0-10 3-12 0-9 1-13 |1-4 0-1 3-10 2-2 3-9 |0-8 2-4 1-10 1-8 1-2 3-3 "
         "|1-12 2-5 2-3 1-7 0-5 3-13 0-4";
-    std::optional<CardSolvableRound> round = CardSolvableRound::FromLine(line, 12, CardSolvableRound::RoundType::normal);
+    std::optional<CardSolvableRound> round =
+        CardSolvableRound::FromLine(line, 12, CardSolvableRound::RoundType::normal);
     ASSERT_TRUE(round);
     Deal(round);
     EXPECT_EQ(Codes(7), "2D");
@@ -92,7 +93,8 @@ TEST(CardSolvableRound, ReadsDealLines) {
     EXPECT_EQ(round->cardList[1][0].suit, Suit::Clubs);
     EXPECT_TRUE(round->cardList[2].empty());
     EXPECT_EQ(Round::FromLine("1-4", 3, Round::RoundType::normal)->roundId, "n3");
-    for (const char* bad : {"1-", "x-2", "12", "1-2-3"}) EXPECT_FALSE(Round::FromLine(bad, 1, Round::RoundType::normal)) << bad;
+    for (const char* bad : {"1-", "x-2", "12", "1-2-3"})
+        EXPECT_FALSE(Round::FromLine(bad, 1, Round::RoundType::normal)) << bad;
 }
 
 }  // namespace

@@ -13,11 +13,16 @@ TEST_F(HistoryTest, EachKindOfMoveEarnsItsPoints) {
         int points;
     };
     const Case cases[] = {
-        {"waste to foundation", 5, 2, false, 15},   {"column to foundation", 8, 0, false, 10},
-        {"column to foundation, turning", 8, 0, true, 15}, {"waste to column", 5, 9, false, 5},
-        {"column to column", 7, 9, false, 0},       {"column to column, turning", 7, 9, true, 5},
-        {"foundation to column", 1, 9, false, -10}, {"foundation to foundation", 1, 2, false, 0},
-        {"draw", 6, 5, false, 0},                   {"recycle", 5, 6, false, 5},
+        {"waste to foundation", 5, 2, false, 15},
+        {"column to foundation", 8, 0, false, 10},
+        {"column to foundation, turning", 8, 0, true, 15},
+        {"waste to column", 5, 9, false, 5},
+        {"column to column", 7, 9, false, 0},
+        {"column to column, turning", 7, 9, true, 5},
+        {"foundation to column", 1, 9, false, -10},
+        {"foundation to foundation", 1, 2, false, 0},
+        {"draw", 6, 5, false, 0},
+        {"recycle", 5, 6, false, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,7 +55,9 @@ TEST_F(HistoryTest, UndoTakesBackOnlyPositivePointsAndCountsAsAMove) {
 TEST_F(HistoryTest, TheListRoundTripsAsTextAndLoadsOnlyWhereItsMovesCanBeUndone) {
     history().Add(Move::CreateMove(7, 0, 1, true, 0, false, 3, false));
     const std::string text = history().ToJsonString();
-    EXPECT_EQ(text, R"([{"from":7,"to":0,"count":1,"flip":true,"cardFlip":false,"score":15,"reverse":false,"stackIndex":3}])");
+    EXPECT_EQ(
+        text,
+        R"([{"from":7,"to":0,"count":1,"flip":true,"cardFlip":false,"score":15,"reverse":false,"stackIndex":3}])");
     history().Clear();
     std::vector<int> counts(14, 0);
     counts[0] = 1;  // the moved card on its foundation

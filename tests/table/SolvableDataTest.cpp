@@ -102,7 +102,8 @@ class SolvableDataTest : public ::testing::Test {
 TEST(CardSolvableRoundTest, ExtraSpacesAndTrailingBarParseAsWithout) {
     const std::string compact = "3-2 |0-11 2-7 |2-6 2-12 3-4";
     const auto plain = CardSolvableRound::FromLine(compact, 7, RoundType::normal);
-    const auto spaced = CardSolvableRound::FromLine("  3-2   |  0-11    2-7 | 2-6 2-12  3-4 |", 7, RoundType::normal);
+    const auto spaced =
+        CardSolvableRound::FromLine("  3-2   |  0-11    2-7 | 2-6 2-12  3-4 |", 7, RoundType::normal);
     ASSERT_TRUE(plain && spaced);
     ASSERT_EQ(spaced->cardList.size(), 4u);
     EXPECT_TRUE(spaced->cardList[3].empty());
@@ -121,8 +122,9 @@ TEST(CardSolvableRoundTest, SuitCodes) {
         Suit suit;
         int rank;
     };
-    for (const Case& c : {Case{"0-1", Suit::Spades, 1}, Case{"3-13", Suit::Diamonds, 13},
-                          Case{"2-12", Suit::Clubs, 12}, Case{"1-5", Suit::Hearts, 5}, Case{"7-4", Suit::Diamonds, 4}}) {
+    for (const Case& c :
+         {Case{"0-1", Suit::Spades, 1}, Case{"3-13", Suit::Diamonds, 13}, Case{"2-12", Suit::Clubs, 12},
+          Case{"1-5", Suit::Hearts, 5}, Case{"7-4", Suit::Diamonds, 4}}) {
         const auto item = CardSolvableItem::FromPiece(c.piece);
         ASSERT_TRUE(item) << c.piece;
         EXPECT_EQ(item->suit, c.suit) << c.piece;
@@ -137,15 +139,15 @@ TEST_F(SolvableDataTest, BandKeyFollowsWinsAndPoints) {
         double band;
     };
     const Case cases[] = {
-        {0, 100, 0},  {3, 100, 0},                // up to the protection: band 0
-        {5, 40, 1},                               // bonus at (5 - 3) mod 7 = 2: 50, a = 90
-        {4, -1, 1},   {6, 0, 2},    {9, 0, 3},    // 90 + (-1); 50; 10
-        {10, 0, 1},   {12, 0, 2},   {13, 0, 3},   // 90 (band 1.1 only from 11 wins); 50; 10
-        {17, 0, 4},                               // bonus 0, a = 0
-        {30, 0, 2},   {32, 30, 3},  {32, 31, 2},  // 50; 10 + 30 = 40; 41
-        {35, -1, 0},                              // bonus 0, a = -1
-        {70, 0, 2},   {71, 0, 3},   {75, 0, 4},   // 50; 10; 0
-        {75, 80, 2},  {76, 0, 2},                 // a = 80; index wraps to 0: 50
+        {0, 100, 0}, {3, 100, 0},               // up to the protection: band 0
+        {5, 40, 1},                             // bonus at (5 - 3) mod 7 = 2: 50, a = 90
+        {4, -1, 1},  {6, 0, 2},   {9, 0, 3},    // 90 + (-1); 50; 10
+        {10, 0, 1},  {12, 0, 2},  {13, 0, 3},   // 90 (band 1.1 only from 11 wins); 50; 10
+        {17, 0, 4},                             // bonus 0, a = 0
+        {30, 0, 2},  {32, 30, 3}, {32, 31, 2},  // 50; 10 + 30 = 40; 41
+        {35, -1, 0},                            // bonus 0, a = -1
+        {70, 0, 2},  {71, 0, 3},  {75, 0, 4},   // 50; 10; 0
+        {75, 80, 2}, {76, 0, 2},                // a = 80; index wraps to 0: 50
     };
     for (const Case& c : cases) {
         SetPlayer(c.wins, c.dp);
@@ -219,8 +221,8 @@ TEST_F(SolvableDataTest, DailyDealWrapsPastTheLastLine) {
     struct Case {
         int lines, day, index;
     };
-    for (const Case& c : {Case{366, 1, 1}, Case{366, 365, 365}, Case{366, 366, 0}, Case{365, 365, 0},
-                          Case{365, 366, 1}}) {
+    for (const Case& c :
+         {Case{366, 1, 1}, Case{366, 365, 365}, Case{366, 366, 0}, Case{365, 365, 0}, Case{365, 366, 1}}) {
         SolvableData& store = Boot(DailyFile(c.lines));
         const auto round = store.GetDailyRound(c.day);
         ASSERT_TRUE(round);
@@ -236,13 +238,15 @@ TEST_F(SolvableDataTest, MissingDailyFileGivesNoDailyDeal) {
 }
 
 TEST_F(SolvableDataTest, FaultyLinesAreSkippedWhenLoading) {
-    const std::string spaced = "  0-1   |0-2  0-3 |  0-4 0-5 0-6|0-7 0-8 0-9 0-10|0-11 0-12 0-13 1-1 1-2 |"
-                               "1-3 1-4 1-5 1-6 1-7 1-8|1-9 1-10 1-11 1-12 1-13 2-1 2-2 |";
+    const std::string spaced =
+        "  0-1   |0-2  0-3 |  0-4 0-5 0-6|0-7 0-8 0-9 0-10|0-11 0-12 0-13 1-1 1-2 |"
+        "1-3 1-4 1-5 1-6 1-7 1-8|1-9 1-10 1-11 1-12 1-13 2-1 2-2 |";
     const std::string twice = Line(0).replace(0, 3, "0-2");  // the 2 of spades again
     std::string broken = Line(0);
     broken[0] = 'x';
     const std::string shortColumn = "0-1 |0-2 |0-3 0-4 0-5";
-    const std::string daily = Line(0) + "\n\n" + broken + "\n" + twice + "\r\n" + shortColumn + "\n" + spaced + "\n";
+    const std::string daily =
+        Line(0) + "\n\n" + broken + "\n" + twice + "\r\n" + shortColumn + "\n" + spaced + "\n";
     nlohmann::json catalogue = Catalogue();
     catalogue["1"]["data"] = twice;
     catalogue["2"]["data"] = broken;
@@ -253,6 +257,26 @@ TEST_F(SolvableDataTest, FaultyLinesAreSkippedWhenLoading) {
     for (const LevelItem& item : store.roundList.at(0)) band0.insert(item.id);
     EXPECT_EQ(band0, (std::set<int>{4, 5, 6, 7, SolvableData::kExcludedRoundId}));
     EXPECT_TRUE(h->LogContains("skipped"));
+}
+
+TEST(SolvableDataReadTest, ALineIsADealOnlyInTheShapeTheDealFilesHave) {
+    struct Case {
+        const char* what;
+        std::string line;
+        bool kept;
+    };
+    std::string tabbed = Line(0);
+    tabbed[tabbed.find(' ', tabbed.rfind('|'))] = '\t';
+    const std::vector<Case> cases = {
+        {"as written", Line(0), true},
+        {"white space around the columns", "\t " + Line(0) + " \t|", true},
+        {"a tab between two cards of a column", tabbed, false},
+        {"two empty columns after the seventh", Line(0) + "| |", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(!SolvableData::ReadDailyRounds(c.line).empty(), c.kept);
+    }
 }
 
 TEST(SolvableDataFilesTest, ShippedDealsLoad) {

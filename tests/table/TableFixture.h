@@ -75,7 +75,9 @@ class TableFixture : public ::testing::Test {
         const int suit = s == 'D' ? 0 : s == 'H' ? 1 : s == 'S' ? 2 : 3;
         return deck[size_t(suit * 13 + r - 1)];
     }
-    static bool FaceUp(const std::string& code) { return std::isupper(static_cast<unsigned char>(code.back())) != 0; }
+    static bool FaceUp(const std::string& code) {
+        return std::isupper(static_cast<unsigned char>(code.back())) != 0;
+    }
 
     // Every pile empty and every card face down off the table, in no pile; no moves, no points.
     void ClearTable() {
@@ -145,8 +147,9 @@ class TableFixture : public ::testing::Test {
 
     int Played(const std::string& sound) {
         const auto& played = h.platform().headlessAudio().played();
-        return int(std::count_if(played.begin(), played.end(),
-                                 [&](const auto& p) { return p.path.find("/" + sound + ".wav") != std::string::npos; }));
+        return int(std::count_if(played.begin(), played.end(), [&](const auto& p) {
+            return p.path.find("/" + sound + ".wav") != std::string::npos;
+        }));
     }
 
     testing_support::GameHarness h;

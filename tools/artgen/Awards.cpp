@@ -76,7 +76,8 @@ void Medal(cairo_t* cr, const Metal& m, const char* label, bool star, Rgb ribbon
         cairo_close_path(cr);
         Fill(cr, side < 0 ? ribbon : Darker(ribbon, 0.18));
     }
-    SoftShadow(cr, [](cairo_t* c) { Circle(c, 30, 44, 20); }, 0, 2, 2, 0.35);
+    SoftShadow(
+        cr, [](cairo_t* c) { Circle(c, 30, 44, 20); }, 0, 2, 2, 0.35);
     Circle(cr, 30, 44, 20);
     SetVertical(cr, 24, m.light, 64, m.deep);
     cairo_fill(cr);
@@ -116,7 +117,8 @@ void Box(cairo_t* cr, double x, double y, double w, double h, Rgb face) {
 
 void Gift(cairo_t* cr, bool open) {
     constexpr Rgb kBox = Hex(0xE0405A), kRibbon = p::kGold;
-    SoftShadow(cr, [](cairo_t* c) { RoundedRect(c, 18, 44, 60, 46, 4); }, 0, 3, 3, 0.35);
+    SoftShadow(
+        cr, [](cairo_t* c) { RoundedRect(c, 18, 44, 60, 46, 4); }, 0, 3, 3, 0.35);
     if (open) {
         SetRadial(cr, 48, 40, 44, p::kGoldLight, p::kGoldLight, 0.9, 0.0);
         cairo_paint(cr);
@@ -153,7 +155,8 @@ enum class Day { Future, Before, Selected };
 void DayCell(cairo_t* cr, Day day) {
     const double w = 74, h = 64;
     if (day == Day::Selected) {
-        Glow(cr, [&](cairo_t* c) { RoundedRect(c, 4, 4, w - 8, h - 8, 12); }, 4, 3, p::kHint, 0.8);
+        Glow(
+            cr, [&](cairo_t* c) { RoundedRect(c, 4, 4, w - 8, h - 8, 12); }, 4, 3, p::kHint, 0.8);
         RoundedRect(cr, 4, 4, w - 8, h - 8, 12);
         Stroke(cr, p::kOrange, 3.5);
         return;
@@ -183,7 +186,8 @@ void Banner(cairo_t* cr) {
         cairo_close_path(cr);
         Fill(cr, p::kRedDeep);
     }
-    SoftShadow(cr, [&](cairo_t* c) { cairo_rectangle(c, 34, 10, w - 68, 46); }, 0, 3, 3, 0.35);
+    SoftShadow(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, 34, 10, w - 68, 46); }, 0, 3, 3, 0.35);
     cairo_rectangle(cr, 34, 10, w - 68, 46);
     SetVertical(cr, 10, Lighter(p::kRed, 0.15), 56, p::kRedDeep);
     cairo_fill(cr);
@@ -212,7 +216,8 @@ void Rays(cairo_t* cr) {
 
 void WandBig(cairo_t* cr) {
     Saved s(cr);
-    SoftShadow(cr, [](cairo_t* c) { RoundedRect(c, 10, 48, 44, 9, 4.5); }, 0, 2, 2, 0.3);
+    SoftShadow(
+        cr, [](cairo_t* c) { RoundedRect(c, 10, 48, 44, 9, 4.5); }, 0, 2, 2, 0.3);
     cairo_translate(cr, 32, 40);
     cairo_rotate(cr, -kPi / 4);
     RoundedRect(cr, -26, -4.5, 44, 9, 4.5);
@@ -241,25 +246,32 @@ void AddAwards(Catalogue& catalogue) {
     catalogue.Add({kCommon, "crown_off", 56, 48, [](cairo_t* cr) { Crown(cr, kOffMetal, false); },
                    "grey crown: an unsolved day"});
     catalogue.Add({kCommon, "medal_bronze", 60, 66,
-                   [](cairo_t* cr) { Medal(cr, kBronzeMetal, "10", false, p::kBlue); }, "bronze medal: 10 days"});
+                   [](cairo_t* cr) { Medal(cr, kBronzeMetal, "10", false, p::kBlue); },
+                   "bronze medal: 10 days"});
     catalogue.Add({kCommon, "medal_silver", 60, 66,
-                   [](cairo_t* cr) { Medal(cr, kSilverMetal, "20", false, p::kPurple); }, "silver medal: 20 days"});
-    catalogue.Add({kCommon, "medal_gold", 60, 66, [](cairo_t* cr) { Medal(cr, kGoldMetal, "", true, p::kRed); },
+                   [](cairo_t* cr) { Medal(cr, kSilverMetal, "20", false, p::kPurple); },
+                   "silver medal: 20 days"});
+    catalogue.Add({kCommon, "medal_gold", 60, 66,
+                   [](cairo_t* cr) { Medal(cr, kGoldMetal, "", true, p::kRed); },
                    "gold medal: every day of the month"});
-    catalogue.Add({kCommon, "medal_off", 60, 66, [](cairo_t* cr) { Medal(cr, kOffMetal, "", true, p::kGrey); },
+    catalogue.Add({kCommon, "medal_off", 60, 66,
+                   [](cairo_t* cr) { Medal(cr, kOffMetal, "", true, p::kGrey); },
                    "grey medal: not reached yet"});
-    catalogue.Add({kCommon, "star_on", 48, 48, [](cairo_t* cr) { Star(cr, true); }, "gold star (rating, record)"});
+    catalogue.Add(
+        {kCommon, "star_on", 48, 48, [](cairo_t* cr) { Star(cr, true); }, "gold star (rating, record)"});
     catalogue.Add({kCommon, "star_off", 48, 48, [](cairo_t* cr) { Star(cr, false); }, "grey star"});
     catalogue.Add({kCommon, "gift_closed", 96, 96, [](cairo_t* cr) { Gift(cr, false); }, "gift box, closed"});
-    catalogue.Add({kCommon, "gift_open", 96, 96, [](cairo_t* cr) { Gift(cr, true); }, "gift box, opened and shining"});
+    catalogue.Add(
+        {kCommon, "gift_open", 96, 96, [](cairo_t* cr) { Gift(cr, true); }, "gift box, opened and shining"});
     catalogue.Add({kCommon, "day_cell", 74, 64, [](cairo_t* cr) { DayCell(cr, Day::Future); },
                    "calendar day cell, a day after today"});
     catalogue.Add({kCommon, "day_cell_before", 74, 64, [](cairo_t* cr) { DayCell(cr, Day::Before); },
                    "calendar day cell, today or earlier (playable)"});
     catalogue.Add({kCommon, "day_cell_selected", 74, 64, [](cairo_t* cr) { DayCell(cr, Day::Selected); },
                    "selection ring drawn over the chosen day cell"});
-    catalogue.AddSliced({kCommon, "banner_ribbon", 300, 76, Banner, "red ribbon banner for titles (win screen)"}, 60,
-                        20, 60, 20);
+    catalogue.AddSliced(
+        {kCommon, "banner_ribbon", 300, 76, Banner, "red ribbon banner for titles (win screen)"}, 60, 20, 60,
+        20);
     catalogue.Add({kCommon, "light_rays", 200, 200, Rays, "soft light rays behind a reward"});
     catalogue.Add({kCommon, "magic_wand", 64, 64, WandBig, "coloured magic wand (rewards, wand dialogs)"});
 }

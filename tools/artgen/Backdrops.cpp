@@ -48,7 +48,8 @@ void Vignette(cairo_t* cr, Rgb centre, Rgb edge) {
 void Felt(cairo_t* cr, Rgb colour, std::uint32_t seed) {
     Vignette(cr, Lighter(colour, 0.10), Darker(colour, 0.38));
     ShadePixels(cr, 7, [seed](int x, int y) {
-        const double fibre = ValueNoise(x * 0.55, y * 0.18, seed) - 0.5 + ValueNoise(x * 0.2, y * 0.6, seed + 7) - 0.5;
+        const double fibre =
+            ValueNoise(x * 0.55, y * 0.18, seed) - 0.5 + ValueNoise(x * 0.2, y * 0.6, seed + 7) - 0.5;
         const double cloud = FractalNoise(x / 260.0, y / 260.0, 3, seed + 13) - 0.5;
         return fibre * 0.8 + cloud * 1.4;
     });
@@ -75,7 +76,8 @@ void Wood(cairo_t* cr) {
         return grain * 0.45 + fine * 0.8 + tone * 0.9 + seam;
     });
     // A warm light in the middle, shade towards the edges.
-    cairo_pattern_t* v = cairo_pattern_create_radial(kSide / 2, kSide * 0.45, 0, kSide / 2, kSide * 0.45, kSide * 0.75);
+    cairo_pattern_t* v =
+        cairo_pattern_create_radial(kSide / 2, kSide * 0.45, 0, kSide / 2, kSide * 0.45, kSide * 0.75);
     cairo_pattern_add_color_stop_rgba(v, 0, 1, 0.9, 0.75, 0.10);
     cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.45);
     cairo_set_source(cr, v);
@@ -153,8 +155,8 @@ void AddBackdrops(Catalogue& catalogue) {
         {"emerald felt", [](cairo_t* cr) { Felt(cr, Hex(0x0E6B5C), 10); }},
     };
     for (size_t i = 0; i < backdrops.size(); ++i) {
-        catalogue.Add({"Textures/UI/BG", "BG" + TwoDigits(static_cast<int>(i) + 1), kSide, kSide, backdrops[i].draw,
-                       std::string("table backdrop: ") + backdrops[i].about, true});
+        catalogue.Add({"Textures/UI/BG", "BG" + TwoDigits(static_cast<int>(i) + 1), kSide, kSide,
+                       backdrops[i].draw, std::string("table backdrop: ") + backdrops[i].about, true});
     }
 }
 

@@ -81,7 +81,8 @@ void Dots(cairo_t* cr, const Colours& c) {
 void Waves(cairo_t* cr, const Colours& c) {
     for (double y = -4; y < kFieldH + 6; y += 6) {
         cairo_move_to(cr, 0, y);
-        for (double x = 0; x <= kFieldW; x += 1) cairo_line_to(cr, x, y + 2.2 * std::sin(x / kFieldW * 4 * kPi));
+        for (double x = 0; x <= kFieldW; x += 1)
+            cairo_line_to(cr, x, y + 2.2 * std::sin(x / kFieldW * 4 * kPi));
     }
     StrokePattern(cr, c.ink, 0.4, 1.4);
 }
@@ -169,7 +170,8 @@ enum class Emblem { None, Spade, Heart, Crown, Star };
 
 void Medallion(cairo_t* cr, const Colours& c, Emblem emblem) {
     if (emblem == Emblem::None) return;
-    SoftShadow(cr, [](cairo_t* s) { Circle(s, kCx, kCy, 20); }, 0, 1, 2, 0.35);
+    SoftShadow(
+        cr, [](cairo_t* s) { Circle(s, kCx, kCy, 20); }, 0, 1, 2, 0.35);
     Circle(cr, kCx, kCy, 20);
     SetVertical(cr, kCy - 20, Lighter(c.deep, 0.15), kCy + 20, Darker(c.deep, 0.25));
     cairo_fill(cr);
@@ -178,9 +180,15 @@ void Medallion(cairo_t* cr, const Colours& c, Emblem emblem) {
     Circle(cr, kCx, kCy, 20);
     StrokePattern(cr, c.ink, 0.6, 0.8);
     switch (emblem) {
-        case Emblem::Spade: PipPath(cr, Suit::Spades, kCx, kCy, 20); break;
-        case Emblem::Heart: PipPath(cr, Suit::Hearts, kCx, kCy + 0.5, 19); break;
-        case Emblem::Star: StarPath(cr, kCx, kCy + 1, 11, 4.6, 5); break;
+        case Emblem::Spade:
+            PipPath(cr, Suit::Spades, kCx, kCy, 20);
+            break;
+        case Emblem::Heart:
+            PipPath(cr, Suit::Hearts, kCx, kCy + 0.5, 19);
+            break;
+        case Emblem::Star:
+            StarPath(cr, kCx, kCy + 1, 11, 4.6, 5);
+            break;
         case Emblem::Crown:
             cairo_move_to(cr, kCx - 10, kCy + 6);
             cairo_line_to(cr, kCx - 11, kCy - 6);
@@ -191,7 +199,8 @@ void Medallion(cairo_t* cr, const Colours& c, Emblem emblem) {
             cairo_line_to(cr, kCx + 10, kCy + 6);
             cairo_close_path(cr);
             break;
-        case Emblem::None: break;
+        case Emblem::None:
+            break;
     }
     SetVertical(cr, kCy - 10, Lighter(c.ink, 0.3), kCy + 10, c.ink);
     cairo_fill(cr);
@@ -229,20 +238,38 @@ void DrawBack(cairo_t* cr, const Design& d) {
 
 const std::vector<Design>& Designs() {
     static const std::vector<Design> designs = {
-        {{Hex(0x3C8CE6), Hex(0x1D4FA8), Hex(0xFFFFFF)}, Lattice, Emblem::None, "classic blue lattice (default)"},
+        {{Hex(0x3C8CE6), Hex(0x1D4FA8), Hex(0xFFFFFF)},
+         Lattice,
+         Emblem::None,
+         "classic blue lattice (default)"},
         {{Hex(0xE24A55), Hex(0x9E1C2C), Hex(0xFFFFFF)}, Lattice, Emblem::None, "red lattice"},
-        {{Hex(0x2FA765), Hex(0x15663C), Hex(0xE9F7C9)}, Frames, Emblem::Spade, "green frames, spade medallion"},
+        {{Hex(0x2FA765), Hex(0x15663C), Hex(0xE9F7C9)},
+         Frames,
+         Emblem::Spade,
+         "green frames, spade medallion"},
         {{Hex(0x2D3F78), Hex(0x141C3C), p::kGold}, Stars, Emblem::None, "navy with gold stars"},
         {{Hex(0x9B6BE0), Hex(0x5A2FA0), Hex(0xFFFFFF)}, Dots, Emblem::Heart, "purple dots, heart medallion"},
         {{Hex(0x2EC2B5), Hex(0x137A7A), Hex(0xFFFFFF)}, Waves, Emblem::None, "teal waves"},
-        {{Hex(0xFFB347), Hex(0xE0641A), Hex(0xFFF3D6)}, Sunburst, Emblem::Star, "orange sunburst, star medallion"},
+        {{Hex(0xFFB347), Hex(0xE0641A), Hex(0xFFF3D6)},
+         Sunburst,
+         Emblem::Star,
+         "orange sunburst, star medallion"},
         {{Hex(0x2A2F3A), Hex(0x12151C), p::kGold}, Scallops, Emblem::None, "black and gold scallops"},
-        {{Hex(0xF58BB0), Hex(0xC9407A), Hex(0xFFFFFF)}, Rosettes, Emblem::Heart, "pink rosettes, heart medallion"},
+        {{Hex(0xF58BB0), Hex(0xC9407A), Hex(0xFFFFFF)},
+         Rosettes,
+         Emblem::Heart,
+         "pink rosettes, heart medallion"},
         {{Hex(0x8B95A6), Hex(0x4B5566), Hex(0xFFFFFF)}, Honeycomb, Emblem::None, "grey honeycomb"},
         {{Hex(0xC23A3A), Hex(0x6E1520), p::kGoldLight}, Tartan, Emblem::None, "red tartan"},
         {{Hex(0x23263A), Hex(0x0E0F18), p::kGold}, Checks, Emblem::Crown, "black checks, crown medallion"},
-        {{Hex(0x4FB0F0), Hex(0x2565B8), Hex(0xFFFFFF)}, Rosettes, Emblem::Star, "sky-blue rosettes, star medallion"},
-        {{Hex(0x3A7D5A), Hex(0x1B3F2E), p::kGoldLight}, Scallops, Emblem::Spade, "green and gold scallops, spade medallion"},
+        {{Hex(0x4FB0F0), Hex(0x2565B8), Hex(0xFFFFFF)},
+         Rosettes,
+         Emblem::Star,
+         "sky-blue rosettes, star medallion"},
+        {{Hex(0x3A7D5A), Hex(0x1B3F2E), p::kGoldLight},
+         Scallops,
+         Emblem::Spade,
+         "green and gold scallops, spade medallion"},
     };
     return designs;
 }
@@ -252,7 +279,8 @@ const std::vector<Design>& Designs() {
 void AddBacks(Catalogue& catalogue) {
     const std::vector<Design>& designs = Designs();
     for (size_t i = 0; i < designs.size(); ++i) {
-        catalogue.Add({"UI/Backs", "Card-Back-BG-" + TwoDigits(static_cast<int>(i) + 1), kCardWidth, kCardHeight, [d = designs[i]](cairo_t* cr) { DrawBack(cr, d); },
+        catalogue.Add({"UI/Backs", "Card-Back-BG-" + TwoDigits(static_cast<int>(i) + 1), kCardWidth,
+                       kCardHeight, [d = designs[i]](cairo_t* cr) { DrawBack(cr, d); },
                        std::string("card back: ") + designs[i].about});
     }
 }

@@ -13,13 +13,19 @@ const StyleLayout kLayouts[kStyles] = {
     {{-22, 38, 46, 46}, {25, 39, 36, 36}, {0, -26, 58, 58}, {0, -27, 86, 74}},
 };
 
-nlohmann::json BoxJson(const Box& b) { return {{"x", b.x}, {"y", b.y}, {"w", b.w}, {"h", b.h}}; }
+nlohmann::json BoxJson(const Box& b) {
+    return {{"x", b.x}, {"y", b.y}, {"w", b.w}, {"h", b.h}};
+}
 
-std::string StyleSuffix(int style) { return style == 0 ? "" : "-s2"; }
+std::string StyleSuffix(int style) {
+    return style == 0 ? "" : "-s2";
+}
 
 }  // namespace
 
-const StyleLayout& LayoutOf(int style) { return kLayouts[style]; }
+const StyleLayout& LayoutOf(int style) {
+    return kLayouts[style];
+}
 
 nlohmann::json LayoutJson() {
     nlohmann::json styles = nlohmann::json::array();
@@ -44,7 +50,9 @@ std::string RankSpriteName(int rank, bool red, int style) {
     return std::string(red ? "Card-Red-Num-" : "Card-Black-Num-") + TwoDigits(rank) + StyleSuffix(style);
 }
 
-std::string PipSpriteName(Suit suit, int style) { return "Card-Color-" + SuitName(suit) + StyleSuffix(style); }
+std::string PipSpriteName(Suit suit, int style) {
+    return "Card-Color-" + SuitName(suit) + StyleSuffix(style);
+}
 
 std::string CourtSpriteName(int rank, Suit suit, int style) {
     const char* who = rank == 11 ? "Jack" : rank == 12 ? "Queen" : "King";
@@ -56,7 +64,11 @@ FaceSprites FaceOf(Suit suit, int rank, int style) {
             rank > 10 ? CourtSpriteName(rank, suit, style) : PipSpriteName(suit, style)};
 }
 
-double BoxLeft(const Box& box) { return kCardWidth / 2 + box.x - box.w / 2; }
-double BoxTop(const Box& box) { return kCardHeight / 2 - box.y - box.h / 2; }
+double BoxLeft(const Box& box) {
+    return kCardWidth / 2 + box.x - box.w / 2;
+}
+double BoxTop(const Box& box) {
+    return kCardHeight / 2 - box.y - box.h / 2;
+}
 
 }  // namespace artgen

@@ -16,11 +16,16 @@ constexpr double kCorner = 7;
 
 std::string RankLabel(int rank) {
     switch (rank) {
-        case 1: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case 13: return "K";
-        default: return std::to_string(rank);
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
     }
 }
 
@@ -93,7 +98,9 @@ void CardShadow(cairo_t* cr, const Box& box, double blur, double alpha) {
 
 void HintFrame(cairo_t* cr) {
     const double m = (kHintBox.w - kCardWidth) / 2;
-    auto ring = [m](cairo_t* c) { RoundedRect(c, m - 1.5, m - 1.5, kCardWidth + 3, kCardHeight + 3, kCorner + 1.5); };
+    auto ring = [m](cairo_t* c) {
+        RoundedRect(c, m - 1.5, m - 1.5, kCardWidth + 3, kCardHeight + 3, kCorner + 1.5);
+    };
     Glow(cr, ring, 5, 4, p::kHint, 0.9);
     ring(cr);
     SetColor(cr, Lighter(p::kHint, 0.35));
@@ -111,13 +118,11 @@ void EmptyOutline(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void EmptyFoundation(cairo_t* cr, Suit suit) {
+// An empty foundation takes whichever ace comes first: it shows the ace, not a suit.
+void EmptyFoundation(cairo_t* cr) {
     EmptyOutline(cr);
     SetColor(cr, {1, 1, 1}, 0.40);
-    StrokeText(cr, "A", kCardWidth / 2, 38, 30, 0.13);
-    PipPath(cr, suit, kCardWidth / 2, 86, 36);
-    SetColor(cr, {1, 1, 1}, 0.30);
-    cairo_fill(cr);
+    StrokeText(cr, "A", kCardWidth / 2, kCardHeight / 2, 44, 0.13);
 }
 
 void EmptyColumn(cairo_t* cr) {
@@ -152,10 +157,14 @@ void EmptyStock(cairo_t* cr) {
 
 Rgb EffectTint(Suit suit) {
     switch (suit) {
-        case Suit::Diamonds: return p::kOrange;
-        case Suit::Hearts: return p::kPink;
-        case Suit::Spades: return p::kBlue;
-        case Suit::Clubs: return p::kGreen;
+        case Suit::Diamonds:
+            return p::kOrange;
+        case Suit::Hearts:
+            return p::kPink;
+        case Suit::Spades:
+            return p::kBlue;
+        case Suit::Clubs:
+            return p::kGreen;
     }
     return p::kGold;
 }
@@ -184,7 +193,9 @@ void SiteEffect(cairo_t* cr, Suit suit) {
         SetColor(cr, {0, 0, 0}, 0.85);
         cairo_fill(cr);
     }
-    auto ring = [&](cairo_t* c) { RoundedRect(c, m - 2, mt - 2, kCardWidth + 4, kCardHeight + 4, kCorner + 2); };
+    auto ring = [&](cairo_t* c) {
+        RoundedRect(c, m - 2, mt - 2, kCardWidth + 4, kCardHeight + 4, kCorner + 2);
+    };
     Glow(cr, ring, 6, 5, Lighter(tint, 0.4), 1.0);
     ring(cr);
     SetColor(cr, Lighter(tint, 0.75), 0.95);
@@ -194,9 +205,11 @@ void SiteEffect(cairo_t* cr, Suit suit) {
     const double sizes[] = {9, 5, 7, 4, 10, 5, 6, 4, 8, 5};
     for (int i = 0; i < 10; ++i) {
         const double a = i * 2 * std::numbers::pi / 10 + 0.3;
-        const double rx = kEffectBox.w * (i % 2 == 0 ? 0.44 : 0.37), ry = kEffectBox.h * (i % 2 == 0 ? 0.44 : 0.38);
+        const double rx = kEffectBox.w * (i % 2 == 0 ? 0.44 : 0.37),
+                     ry = kEffectBox.h * (i % 2 == 0 ? 0.44 : 0.38);
         const double x = cx + rx * std::cos(a), y = cy + ry * std::sin(a);
-        Glow(cr, [&](cairo_t* c) { Circle(c, x, y, sizes[i] * 0.3); }, sizes[i] * 0.4, 3, tint, 0.9);
+        Glow(
+            cr, [&](cairo_t* c) { Circle(c, x, y, sizes[i] * 0.3); }, sizes[i] * 0.4, 3, tint, 0.9);
         Sparkle(cr, x, y, sizes[i]);
         SetColor(cr, Lighter(tint, 0.85));
         cairo_fill(cr);
@@ -210,16 +223,25 @@ void AddCardPieces(Catalogue& catalogue) {
         const StyleLayout& l = LayoutOf(style);
         for (int rank = 1; rank <= 13; ++rank)
             for (bool red : {false, true})
-                catalogue.Add({kCards, RankSpriteName(rank, red, style), l.rank.w, l.rank.h,
-                               [=](cairo_t* cr) { DrawRank(cr, rank, red, style, l.rank.w, l.rank.h); }, {}});
+                catalogue.Add({kCards,
+                               RankSpriteName(rank, red, style),
+                               l.rank.w,
+                               l.rank.h,
+                               [=](cairo_t* cr) { DrawRank(cr, rank, red, style, l.rank.w, l.rank.h); },
+                               {}});
         for (Suit suit : kSuits)
-            catalogue.Add({kCards, PipSpriteName(suit, style), l.centrePip.w, l.centrePip.w,
-                           [=](cairo_t* cr) { DrawPip(cr, suit, l.centrePip.w); }, {}});
+            catalogue.Add({kCards,
+                           PipSpriteName(suit, style),
+                           l.centrePip.w,
+                           l.centrePip.w,
+                           [=](cairo_t* cr) { DrawPip(cr, suit, l.centrePip.w); },
+                           {}});
         catalogue.Add({kCards, "Card-Style-0" + std::to_string(style + 1), kCardWidth, kCardHeight,
                        [=](cairo_t* cr) { DrawFace(cr, Suit::Hearts, 13, style); },
                        "preview of card-face style " + std::to_string(style) + " (king of hearts)"});
     }
-    catalogue.Add({kCards, "Card-Front", kCardWidth, kCardHeight, DrawPlate, "card front plate (both styles)"});
+    catalogue.Add(
+        {kCards, "Card-Front", kCardWidth, kCardHeight, DrawPlate, "card front plate (both styles)"});
     catalogue.Add({kCards, "Card-Shadow", kShadowBox.w, kShadowBox.h,
                    [](cairo_t* cr) { CardShadow(cr, kShadowBox, 2.5, 0.38); },
                    "soft shadow under a resting card (box in card_layout.json)"});
@@ -229,14 +251,15 @@ void AddCardPieces(Catalogue& catalogue) {
     catalogue.AddSliced({kCards, "Card-Hint", kHintBox.w, kHintBox.h, HintFrame,
                          "glowing frame around a hinted card (card size + 20 units)"},
                         20);
-    catalogue.Add({kCards, "Card-Empty", kCardWidth, kCardHeight, EmptyOutline, "empty pile outline (waste)"});
+    catalogue.Add(
+        {kCards, "Card-Empty", kCardWidth, kCardHeight, EmptyOutline, "empty pile outline (waste)"});
     catalogue.Add({kCards, "Card-Empty-Column", kCardWidth, kCardHeight, EmptyColumn,
                    "empty tableau column (faint K)"});
     catalogue.Add({kCards, "Card-Empty-Stock", kCardWidth, kCardHeight, EmptyStock,
                    "empty stock: tap to turn the waste over"});
+    catalogue.Add({kCards, "Card-Empty-Foundation", kCardWidth, kCardHeight, EmptyFoundation,
+                   "empty foundation, marked A"});
     for (Suit suit : kSuits) {
-        catalogue.Add({kCards, "Card-Empty-Foundation-" + SuitName(suit), kCardWidth, kCardHeight,
-                       [=](cairo_t* cr) { EmptyFoundation(cr, suit); }, "empty foundation marked A and the suit"});
         catalogue.Add({kCards, "Card-Effect-" + SuitName(suit), kEffectBox.w, kEffectBox.h,
                        [=](cairo_t* cr) { SiteEffect(cr, suit); },
                        "foundation arrival glow and sparkles, tinted for the suit"});

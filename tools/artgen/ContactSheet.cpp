@@ -99,10 +99,14 @@ double Layout(cairo_t* cr, const Catalogue& catalogue, const ImageSet& images) {
         }
         y = flow.Bottom() + 40;
     };
-    section("Card backs", [](const Picture& p) { return p.folder == "UI/Backs"; }, 1.0);
-    section("Table backdrops", [](const Picture& p) { return p.folder == "Textures/UI/BG"; }, 0.19);
-    section("Card extras", [](const Picture& p) { return p.folder == "UI/Cards" && !p.about.empty(); }, 1.0);
-    section("Interface", [](const Picture& p) { return !p.about.empty(); }, 1.0);
+    section(
+        "Card backs", [](const Picture& p) { return p.folder == "UI/Backs"; }, 1.0);
+    section(
+        "Table backdrops", [](const Picture& p) { return p.folder == "Textures/UI/BG"; }, 0.19);
+    section(
+        "Card extras", [](const Picture& p) { return p.folder == "UI/Cards" && !p.about.empty(); }, 1.0);
+    section(
+        "Interface", [](const Picture& p) { return !p.about.empty(); }, 1.0);
     return y;
 }
 

@@ -35,10 +35,14 @@ struct SuitColours {
 
 SuitColours ColoursOf(Suit suit) {
     switch (suit) {
-        case Suit::Hearts: return {Hex(0xD23A48), Hex(0xF3E2C4), Hex(0xFCEDEE)};
-        case Suit::Diamonds: return {Hex(0xE27538), Hex(0x3857A6), Hex(0xFDF1E4)};
-        case Suit::Spades: return {Hex(0x2F4A7D), Hex(0x9CBDE6), Hex(0xEDF1F8)};
-        case Suit::Clubs: return {Hex(0x2C6A4E), Hex(0xE6C862), Hex(0xECF5EF)};
+        case Suit::Hearts:
+            return {Hex(0xD23A48), Hex(0xF3E2C4), Hex(0xFCEDEE)};
+        case Suit::Diamonds:
+            return {Hex(0xE27538), Hex(0x3857A6), Hex(0xFDF1E4)};
+        case Suit::Spades:
+            return {Hex(0x2F4A7D), Hex(0x9CBDE6), Hex(0xEDF1F8)};
+        case Suit::Clubs:
+            return {Hex(0x2C6A4E), Hex(0xE6C862), Hex(0xECF5EF)};
     }
     return {};
 }
@@ -53,9 +57,12 @@ Look LookOf(int rank, Suit suit) {
     static const Item queenItem[] = {Item::Fan, Item::Rose, Item::Sceptre, Item::Rose};
     static const Item jackItem[] = {Item::Halberd, Item::Spear, Item::Sword, Item::Staff};
     switch (rank) {
-        case 13: return {c.robe, c.accent, kingHair[s], c.backdrop, kingItem[s]};
-        case 12: return {Lighter(c.robe, 0.12), c.accent, queenHair[s], c.backdrop, queenItem[s]};
-        default: return {c.accent, c.robe, jackHair[s], c.backdrop, jackItem[s]};
+        case 13:
+            return {c.robe, c.accent, kingHair[s], c.backdrop, kingItem[s]};
+        case 12:
+            return {Lighter(c.robe, 0.12), c.accent, queenHair[s], c.backdrop, queenItem[s]};
+        default:
+            return {c.accent, c.robe, jackHair[s], c.backdrop, jackItem[s]};
     }
 }
 
@@ -457,8 +464,12 @@ void AddCourts(Catalogue& catalogue) {
         const Box& box = LayoutOf(style).court;
         for (int rank = 11; rank <= 13; ++rank)
             for (Suit suit : kSuits)
-                catalogue.Add({"UI/Cards", CourtSpriteName(rank, suit, style), box.w, box.h,
-                               [=](cairo_t* cr) { DrawCourt(cr, rank, suit, style, box.w, box.h); }, {}});
+                catalogue.Add({"UI/Cards",
+                               CourtSpriteName(rank, suit, style),
+                               box.w,
+                               box.h,
+                               [=](cairo_t* cr) { DrawCourt(cr, rank, suit, style, box.w, box.h); },
+                               {}});
     }
 }
 

@@ -9,11 +9,19 @@
 
 namespace artgen {
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Lighter(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
-Rgb Darker(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+Rgb Lighter(Rgb c, double t) {
+    return Mix(c, {1, 1, 1}, t);
+}
+Rgb Darker(Rgb c, double t) {
+    return Mix(c, {0, 0, 0}, t);
+}
 
-void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void SetColor(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void Fill(cairo_t* cr, Rgb c, double alpha) {
     SetColor(cr, c, alpha);
@@ -105,7 +113,8 @@ void BlurRows(unsigned char* data, int w, int h, int stride, int step, int radiu
             for (int c = 0; c < 4; ++c) line[static_cast<size_t>(i) * 4 + c] = row[i * step + c];
         for (int c = 0; c < 4; ++c) {
             int sum = 0;
-            for (int i = -radius; i <= radius; ++i) sum += line[static_cast<size_t>(std::clamp(i, 0, w - 1)) * 4 + c];
+            for (int i = -radius; i <= radius; ++i)
+                sum += line[static_cast<size_t>(std::clamp(i, 0, w - 1)) * 4 + c];
             for (int i = 0; i < w; ++i) {
                 row[i * step + c] = static_cast<unsigned char>(sum / span);
                 sum += line[static_cast<size_t>(std::min(i + radius + 1, w - 1)) * 4 + c];
@@ -125,7 +134,8 @@ void BlurColumns(unsigned char* data, int w, int h, int stride, int radius) {
                 line[static_cast<size_t>(i) * 4 + c] = data[static_cast<ptrdiff_t>(i) * stride + x * 4 + c];
         for (int c = 0; c < 4; ++c) {
             int sum = 0;
-            for (int i = -radius; i <= radius; ++i) sum += line[static_cast<size_t>(std::clamp(i, 0, h - 1)) * 4 + c];
+            for (int i = -radius; i <= radius; ++i)
+                sum += line[static_cast<size_t>(std::clamp(i, 0, h - 1)) * 4 + c];
             for (int i = 0; i < h; ++i) {
                 data[static_cast<ptrdiff_t>(i) * stride + x * 4 + c] = static_cast<unsigned char>(sum / span);
                 sum += line[static_cast<size_t>(std::min(i + radius + 1, h - 1)) * 4 + c];

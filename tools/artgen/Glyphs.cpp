@@ -36,8 +36,14 @@ void Six(cairo_t* cr) {
 // Path of one glyph; returns its width in grid units, or 0 for an unknown character.
 double GlyphPath(cairo_t* cr, char c) {
     switch (c) {
-        case '0': Ellipse(cr, 5, 7, 3.8, 5.8); return 10;
-        case '1': cairo_move_to(cr, 1.4, 3.6); cairo_line_to(cr, 4.6, 1.2); cairo_line_to(cr, 4.6, 12.8); return 6.4;
+        case '0':
+            Ellipse(cr, 5, 7, 3.8, 5.8);
+            return 10;
+        case '1':
+            cairo_move_to(cr, 1.4, 3.6);
+            cairo_line_to(cr, 4.6, 1.2);
+            cairo_line_to(cr, 4.6, 12.8);
+            return 6.4;
         case '2':
             cairo_move_to(cr, 1.5, 4.2);
             cairo_curve_to(cr, 1.5, 0.3, 8.5, 0.3, 8.5, 4.2);
@@ -66,9 +72,18 @@ double GlyphPath(cairo_t* cr, char c) {
             cairo_curve_to(cr, 8.9, 11.6, 7.0, 12.8, 5.0, 12.8);
             cairo_curve_to(cr, 3.4, 12.8, 2.0, 12.1, 1.2, 10.8);
             return 10;
-        case '6': Six(cr); return 10;
-        case '7': cairo_move_to(cr, 1.2, 1.2); cairo_line_to(cr, 8.8, 1.2); cairo_line_to(cr, 3.7, 12.8); return 10;
-        case '8': Ellipse(cr, 5, 4.0, 3.2, 2.85); Ellipse(cr, 5, 9.6, 3.75, 3.2); return 10;
+        case '6':
+            Six(cr);
+            return 10;
+        case '7':
+            cairo_move_to(cr, 1.2, 1.2);
+            cairo_line_to(cr, 8.8, 1.2);
+            cairo_line_to(cr, 3.7, 12.8);
+            return 10;
+        case '8':
+            Ellipse(cr, 5, 4.0, 3.2, 2.85);
+            Ellipse(cr, 5, 9.6, 3.75, 3.2);
+            return 10;
         case '9': {
             Saved s(cr);
             cairo_translate(cr, 10, 14);
@@ -76,7 +91,10 @@ double GlyphPath(cairo_t* cr, char c) {
             Six(cr);
             return 10;
         }
-        case '+': Line(cr, 5, 3, 5, 11); Line(cr, 1, 7, 9, 7); return 10;
+        case '+':
+            Line(cr, 5, 3, 5, 11);
+            Line(cr, 1, 7, 9, 7);
+            return 10;
         case 'A':
             cairo_move_to(cr, 1.0, 12.8);
             cairo_line_to(cr, 5.5, 1.2);
@@ -96,7 +114,11 @@ double GlyphPath(cairo_t* cr, char c) {
             cairo_line_to(cr, 1.6, 12.8);
             Line(cr, 1.6, 7, 7.2, 7);
             return 9.2;
-        case 'H': Line(cr, 1.6, 1.2, 1.6, 12.8); Line(cr, 9.4, 1.2, 9.4, 12.8); Line(cr, 1.6, 7, 9.4, 7); return 11;
+        case 'H':
+            Line(cr, 1.6, 1.2, 1.6, 12.8);
+            Line(cr, 9.4, 1.2, 9.4, 12.8);
+            Line(cr, 1.6, 7, 9.4, 7);
+            return 11;
         case 'J':
             cairo_move_to(cr, 7.2, 1.2);
             cairo_line_to(cr, 7.2, 9.0);
@@ -107,15 +129,24 @@ double GlyphPath(cairo_t* cr, char c) {
             Line(cr, 9.0, 1.2, 1.8, 8.4);
             Line(cr, 4.4, 5.9, 9.3, 12.8);
             return 10.4;
-        case 'L': cairo_move_to(cr, 1.6, 1.2); cairo_line_to(cr, 1.6, 12.8); cairo_line_to(cr, 8.2, 12.8); return 9;
+        case 'L':
+            cairo_move_to(cr, 1.6, 1.2);
+            cairo_line_to(cr, 1.6, 12.8);
+            cairo_line_to(cr, 8.2, 12.8);
+            return 9;
         case 'N':
             cairo_move_to(cr, 1.6, 12.8);
             cairo_line_to(cr, 1.6, 1.2);
             cairo_line_to(cr, 9.4, 12.8);
             cairo_line_to(cr, 9.4, 1.2);
             return 11;
-        case 'O': Ellipse(cr, 6, 7, 4.8, 5.8); return 12;
-        case 'Q': Ellipse(cr, 6, 6.8, 4.8, 5.6); Line(cr, 7.2, 9.6, 10.6, 13.0); return 12;
+        case 'O':
+            Ellipse(cr, 6, 7, 4.8, 5.8);
+            return 12;
+        case 'Q':
+            Ellipse(cr, 6, 6.8, 4.8, 5.6);
+            Line(cr, 7.2, 9.6, 10.6, 13.0);
+            return 12;
         case 'R':
             cairo_move_to(cr, 1.6, 12.8);
             cairo_line_to(cr, 1.6, 1.2);
@@ -124,7 +155,10 @@ double GlyphPath(cairo_t* cr, char c) {
             cairo_line_to(cr, 1.6, 7.4);
             Line(cr, 5.4, 7.4, 9.2, 12.8);
             return 10.2;
-        case 'T': Line(cr, 1.0, 1.2, 9.4, 1.2); Line(cr, 5.2, 1.2, 5.2, 12.8); return 10.4;
+        case 'T':
+            Line(cr, 1.0, 1.2, 9.4, 1.2);
+            Line(cr, 5.2, 1.2, 5.2, 12.8);
+            return 10.4;
         case 'W':
             cairo_move_to(cr, 1.0, 1.2);
             cairo_line_to(cr, 3.8, 12.8);
@@ -132,7 +166,8 @@ double GlyphPath(cairo_t* cr, char c) {
             cairo_line_to(cr, 10.2, 12.8);
             cairo_line_to(cr, 13.0, 1.2);
             return 14;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -150,7 +185,9 @@ double GridWidth(std::string_view text) {
 
 }  // namespace
 
-double TextWidth(std::string_view text, double height) { return GridWidth(text) * height / kGrid; }
+double TextWidth(std::string_view text, double height) {
+    return GridWidth(text) * height / kGrid;
+}
 
 void StrokeText(cairo_t* cr, std::string_view text, double cx, double cy, double height, double weight,
                 double maxWidth) {

@@ -133,7 +133,8 @@ void Restart(cairo_t* cr) {
     cairo_arc(cr, kC, kC + 1, r, -kPi * 0.3, end);
     Stroke(cr);
     // The head sits on the end of the arc, pointing the way the arc runs.
-    ArrowHead(cr, kC + r * std::cos(end), kC + 1 + r * std::sin(end), std::atan2(std::cos(end), -std::sin(end)), 10);
+    ArrowHead(cr, kC + r * std::cos(end), kC + 1 + r * std::sin(end),
+              std::atan2(std::cos(end), -std::sin(end)), 10);
 }
 
 void Stats(cairo_t* cr) {

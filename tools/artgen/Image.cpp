@@ -5,7 +5,8 @@
 namespace artgen {
 
 Image::Image(int width, int height, bool opaque)
-    : surface_(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height)) {}
+    : surface_(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height)) {
+}
 
 Image::~Image() {
     if (surface_ != nullptr) cairo_surface_destroy(surface_);
@@ -18,8 +19,12 @@ Image& Image::operator=(Image&& other) noexcept {
     return *this;
 }
 
-int Image::Width() const { return cairo_image_surface_get_width(surface_); }
-int Image::Height() const { return cairo_image_surface_get_height(surface_); }
+int Image::Width() const {
+    return cairo_image_surface_get_width(surface_);
+}
+int Image::Height() const {
+    return cairo_image_surface_get_height(surface_);
+}
 
 bool Image::WritePng(const std::filesystem::path& path) const {
     cairo_surface_flush(surface_);

@@ -8,7 +8,7 @@
 namespace artgen {
 
 class Image {
-public:
+  public:
     Image() = default;
     Image(int width, int height, bool opaque = false);
     ~Image();
@@ -22,13 +22,13 @@ public:
     int Height() const;
     bool WritePng(const std::filesystem::path& path) const;
 
-private:
+  private:
     cairo_surface_t* surface_ = nullptr;
 };
 
 // A cairo context drawing into an image; released when it goes out of scope.
 class Context {
-public:
+  public:
     explicit Context(const Image& image) : cr_(cairo_create(image.Surface())) {}
     explicit Context(cairo_surface_t* surface) : cr_(cairo_create(surface)) {}
     ~Context() { cairo_destroy(cr_); }
@@ -36,19 +36,19 @@ public:
     Context& operator=(const Context&) = delete;
     operator cairo_t*() const { return cr_; }
 
-private:
+  private:
     cairo_t* cr_;
 };
 
 // Saves the context state and restores it at the end of the scope.
 class Saved {
-public:
+  public:
     explicit Saved(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
     ~Saved() { cairo_restore(cr_); }
     Saved(const Saved&) = delete;
     Saved& operator=(const Saved&) = delete;
 
-private:
+  private:
     cairo_t* cr_;
 };
 

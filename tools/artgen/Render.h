@@ -17,7 +17,8 @@ ImageSet RenderAll(const Catalogue& catalogue, unsigned threads);
 
 // Writes every picture below `resources`, plus UI/slices.json and UI/Cards/card_layout.json.
 // Returns an error message, empty on success.
-std::string WriteAssets(const Catalogue& catalogue, const ImageSet& images, const std::filesystem::path& resources);
+std::string WriteAssets(const Catalogue& catalogue, const ImageSet& images,
+                        const std::filesystem::path& resources);
 
 // The manifest of interface pictures (everything with an `about` line), as Markdown.
 std::string Manifest(const Catalogue& catalogue);

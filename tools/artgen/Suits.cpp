@@ -7,17 +7,27 @@ namespace artgen {
 
 std::string SuitName(Suit suit) {
     switch (suit) {
-        case Suit::Diamonds: return "Diamonds";
-        case Suit::Hearts: return "Hearts";
-        case Suit::Spades: return "Spades";
-        case Suit::Clubs: return "Clubs";
+        case Suit::Diamonds:
+            return "Diamonds";
+        case Suit::Hearts:
+            return "Hearts";
+        case Suit::Spades:
+            return "Spades";
+        case Suit::Clubs:
+            return "Clubs";
     }
     return {};
 }
 
-bool IsRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
-Rgb SuitColor(Suit suit) { return IsRed(suit) ? palette::kRed : palette::kInk; }
-Rgb SuitColorDeep(Suit suit) { return IsRed(suit) ? palette::kRedDeep : palette::kInkDeep; }
+bool IsRed(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
+Rgb SuitColor(Suit suit) {
+    return IsRed(suit) ? palette::kRed : palette::kInk;
+}
+Rgb SuitColorDeep(Suit suit) {
+    return IsRed(suit) ? palette::kRedDeep : palette::kInkDeep;
+}
 
 namespace {
 
@@ -78,10 +88,18 @@ void PipPath(cairo_t* cr, Suit suit, double cx, double cy, double size) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size / 2, size / 2);
     switch (suit) {
-        case Suit::Diamonds: Diamond(cr); break;
-        case Suit::Hearts: Heart(cr); break;
-        case Suit::Spades: Spade(cr); break;
-        case Suit::Clubs: Club(cr); break;
+        case Suit::Diamonds:
+            Diamond(cr);
+            break;
+        case Suit::Hearts:
+            Heart(cr);
+            break;
+        case Suit::Spades:
+            Spade(cr);
+            break;
+        case Suit::Clubs:
+            Club(cr);
+            break;
     }
 }
 

@@ -19,7 +19,8 @@ const std::string kCommon = "UI/Common";
 // A raised button: soft shadow, a darker lip below, a gradient face and a highlight along the top.
 void RaisedShape(cairo_t* cr, double x, double y, double w, double h, double r, Rgb face, Rgb lip) {
     constexpr double kLip = 4;
-    SoftShadow(cr, [&](cairo_t* c) { RoundedRect(c, x, y + kLip, w, h, r); }, 0, 2, 2.5, 0.30);
+    SoftShadow(
+        cr, [&](cairo_t* c) { RoundedRect(c, x, y + kLip, w, h, r); }, 0, 2, 2.5, 0.30);
     RoundedRect(cr, x, y + kLip, w, h, r);
     Fill(cr, lip);
     RoundedRect(cr, x, y, w, h, r);
@@ -42,9 +43,13 @@ struct ButtonColour {
 
 constexpr double kButtonW = 96, kButtonH = 56;
 
-void Button(cairo_t* cr, const ButtonColour& c) { RaisedShape(cr, 3, 3, kButtonW - 6, 42, 18, c.face, c.lip); }
+void Button(cairo_t* cr, const ButtonColour& c) {
+    RaisedShape(cr, 3, 3, kButtonW - 6, 42, 18, c.face, c.lip);
+}
 
-void RoundButton(cairo_t* cr, const ButtonColour& c) { RaisedShape(cr, 4, 3, 56, 56, 28, c.face, c.lip); }
+void RoundButton(cairo_t* cr, const ButtonColour& c) {
+    RaisedShape(cr, 4, 3, 56, 56, 28, c.face, c.lip);
+}
 
 void CloseButton(cairo_t* cr) {
     RaisedShape(cr, 4, 3, 48, 48, 24, p::kRed, p::kRedDeep);
@@ -56,7 +61,8 @@ void CloseButton(cairo_t* cr) {
 }
 
 void BottomBar(cairo_t* cr) {
-    SoftShadow(cr, [](cairo_t* c) { cairo_rectangle(c, -10, 12, 100, 80); }, 0, 0, 6, 0.45);
+    SoftShadow(
+        cr, [](cairo_t* c) { cairo_rectangle(c, -10, 12, 100, 80); }, 0, 0, 6, 0.45);
     cairo_rectangle(cr, 0, 12, 80, 68);
     SetVertical(cr, 12, p::kNightLight, 80, p::kNight, 0.94);
     cairo_fill(cr);
@@ -77,7 +83,9 @@ void TopBar(cairo_t* cr) {
 // Panels leave an 8-unit margin for their shadow.
 void Panel(cairo_t* cr, Rgb top, Rgb bottom, double alpha, double radius, bool shadow) {
     const double m = 8, s = 100 - 2 * m;
-    if (shadow) SoftShadow(cr, [&](cairo_t* c) { RoundedRect(c, m, m, s, s, radius); }, 0, 3, 5, 0.35);
+    if (shadow)
+        SoftShadow(
+            cr, [&](cairo_t* c) { RoundedRect(c, m, m, s, s, radius); }, 0, 3, 5, 0.35);
     RoundedRect(cr, m, m, s, s, radius);
     SetVertical(cr, m, top, m + s, bottom, alpha);
     cairo_fill(cr);
@@ -117,12 +125,14 @@ void Tab(cairo_t* cr, bool on) {
 
 void Toggle(cairo_t* cr, bool on) {
     const double w = 76, h = 42;
-    SoftShadow(cr, [&](cairo_t* c) { RoundedRect(c, 2, 2, w - 4, h - 4, 19); }, 0, 1, 1.5, 0.25);
+    SoftShadow(
+        cr, [&](cairo_t* c) { RoundedRect(c, 2, 2, w - 4, h - 4, 19); }, 0, 1, 1.5, 0.25);
     RoundedRect(cr, 2, 2, w - 4, h - 4, 19);
     SetVertical(cr, 2, on ? p::kGreenDeep : p::kGreyDeep, h, on ? p::kGreen : p::kGrey);
     cairo_fill(cr);
     const double knobX = on ? w - 21 : 21;
-    SoftShadow(cr, [&](cairo_t* c) { Circle(c, knobX, h / 2, 15); }, 0, 1.5, 2, 0.35);
+    SoftShadow(
+        cr, [&](cairo_t* c) { Circle(c, knobX, h / 2, 15); }, 0, 1.5, 2, 0.35);
     Circle(cr, knobX, h / 2, 15);
     SetVertical(cr, h / 2 - 15, p::kPaper, h / 2 + 15, p::kPaperShade);
     cairo_fill(cr);
@@ -176,7 +186,8 @@ void ProgressFill(cairo_t* cr, Rgb face, Rgb deep) {
 }
 
 void Badge(cairo_t* cr) {
-    SoftShadow(cr, [](cairo_t* c) { Circle(c, 18, 18, 15); }, 0, 1, 1.5, 0.3);
+    SoftShadow(
+        cr, [](cairo_t* c) { Circle(c, 18, 18, 15); }, 0, 1, 1.5, 0.3);
     Circle(cr, 18, 18, 15);
     SetVertical(cr, 3, Lighter(p::kRed, 0.15), 33, p::kRedDeep);
     cairo_fill(cr);
@@ -206,7 +217,8 @@ void CheckMark(cairo_t* cr) {
 }
 
 void CheckCircle(cairo_t* cr) {
-    SoftShadow(cr, [](cairo_t* c) { Circle(c, 24, 24, 20); }, 0, 1.5, 2, 0.3);
+    SoftShadow(
+        cr, [](cairo_t* c) { Circle(c, 24, 24, 20); }, 0, 1.5, 2, 0.3);
     Circle(cr, 24, 24, 20);
     SetVertical(cr, 4, Lighter(p::kGreen, 0.15), 44, p::kGreenDeep);
     cairo_fill(cr);
@@ -271,72 +283,93 @@ void AddWidgets(Catalogue& catalogue) {
                        std::string("round icon button, ") + (b.name + 4) + "; an icon_* goes on top"});
     }
     catalogue.Add({kCommon, "btn_close", 56, 58, CloseButton, "round red close button with a cross"});
-    catalogue.AddSliced({kCommon, "bottom_bar", 80, 80, BottomBar, "dark bar behind the bottom buttons"}, 8, 8, 8,
-                        28);
-    catalogue.AddSliced({kCommon, "top_bar", 80, 56, TopBar, "fading shade behind score, moves and time"}, 4, 20,
-                        4, 20);
-    catalogue.AddSliced({kCommon, "panel", 100, 100,
-                         [](cairo_t* cr) { Panel(cr, p::kPanel, p::kPaperShade, 1, 20, true); },
-                         "white dialog panel with shadow"},
-                        34);
+    catalogue.AddSliced({kCommon, "bottom_bar", 80, 80, BottomBar, "dark bar behind the bottom buttons"}, 8,
+                        8, 8, 28);
+    catalogue.AddSliced({kCommon, "top_bar", 80, 56, TopBar, "fading shade behind score, moves and time"}, 4,
+                        20, 4, 20);
+    catalogue.AddSliced(
+        {kCommon, "panel", 100, 100, [](cairo_t* cr) { Panel(cr, p::kPanel, p::kPaperShade, 1, 20, true); },
+         "white dialog panel with shadow"},
+        34);
     catalogue.AddSliced({kCommon, "panel_dark", 100, 100,
                          [](cairo_t* cr) { Panel(cr, p::kNightLight, p::kNight, 0.92, 18, true); },
                          "dark translucent panel (menus, tips on the table)"},
                         32);
-    catalogue.AddSliced({kCommon, "panel_header", 100, 60, PanelHeader, "blue title band at the top of a panel"},
-                        24, 8, 24, 24);
-    catalogue.AddSliced({kCommon, "panel_inset", 40, 40, [](cairo_t* cr) { Flat(cr, 40, 40, 12, p::kPanelLine, 0.7); },
-                         "sunken area inside a panel (lists, stats)"},
-                        14);
-    catalogue.AddSliced({kCommon, "row_light", 40, 32, [](cairo_t* cr) { Flat(cr, 40, 32, 8, p::kPanelLine, 0.45); },
-                         "list row background (alternate rows)"},
-                        10);
-    catalogue.AddSliced({kCommon, "row_highlight", 40, 32,
-                         [](cairo_t* cr) { Flat(cr, 40, 32, 8, p::kGoldLight, 0.8); }, "list row of the best entry"},
-                        10);
-    catalogue.AddSliced({kCommon, "tab_on", 80, 48, [](cairo_t* cr) { Tab(cr, true); }, "selected tab"}, 16, 4, 16,
-                        16);
-    catalogue.AddSliced({kCommon, "tab_off", 80, 48, [](cairo_t* cr) { Tab(cr, false); }, "unselected tab"}, 16, 4,
-                        16, 16);
+    catalogue.AddSliced(
+        {kCommon, "panel_header", 100, 60, PanelHeader, "blue title band at the top of a panel"}, 24, 8, 24,
+        24);
+    catalogue.AddSliced(
+        {kCommon, "panel_inset", 40, 40, [](cairo_t* cr) { Flat(cr, 40, 40, 12, p::kPanelLine, 0.7); },
+         "sunken area inside a panel (lists, stats)"},
+        14);
+    catalogue.AddSliced(
+        {kCommon, "row_light", 40, 32, [](cairo_t* cr) { Flat(cr, 40, 32, 8, p::kPanelLine, 0.45); },
+         "list row background (alternate rows)"},
+        10);
+    catalogue.AddSliced(
+        {kCommon, "row_highlight", 40, 32, [](cairo_t* cr) { Flat(cr, 40, 32, 8, p::kGoldLight, 0.8); },
+         "list row of the best entry"},
+        10);
+    catalogue.AddSliced({kCommon, "tab_on", 80, 48, [](cairo_t* cr) { Tab(cr, true); }, "selected tab"}, 16,
+                        4, 16, 16);
+    catalogue.AddSliced({kCommon, "tab_off", 80, 48, [](cairo_t* cr) { Tab(cr, false); }, "unselected tab"},
+                        16, 4, 16, 16);
     catalogue.AddSliced({kCommon, "tip_box", 40, 40, [](cairo_t* cr) { Flat(cr, 40, 40, 10, p::kPanel, 1); },
                          "tooltip box (medal tips); tip_arrow below it"},
                         12);
     catalogue.Add({kCommon, "tip_arrow", 24, 12, TipArrow, "arrow under a tip_box, pointing down"});
-    catalogue.AddSliced({kCommon, "dim", 8, 8, [](cairo_t* cr) { Flat(cr, 8, 8, 0, {0, 0, 0}, 0.6); },
+    catalogue.AddSliced({kCommon, "dim", 8, 8,
+                         [](cairo_t* cr) {
+                             Flat(cr, 8, 8, 0, {0, 0, 0}, 0.6);
+                         },
                          "screen dimmer behind dialogs (stretch over the screen)"},
                         0);
     catalogue.AddSliced({kCommon, "divider", 20, 3, Divider, "thin separator line"}, 2, 0, 2, 0);
     catalogue.Add({kCommon, "toggle_on", 76, 42, [](cairo_t* cr) { Toggle(cr, true); }, "switch, on"});
     catalogue.Add({kCommon, "toggle_off", 76, 42, [](cairo_t* cr) { Toggle(cr, false); }, "switch, off"});
-    catalogue.Add({kCommon, "checkbox_on", 44, 44, [](cairo_t* cr) { Checkbox(cr, true); }, "check box, ticked"});
-    catalogue.Add({kCommon, "checkbox_off", 44, 44, [](cairo_t* cr) { Checkbox(cr, false); }, "check box, empty"});
-    catalogue.Add({kCommon, "radio_on", 44, 44, [](cairo_t* cr) { Radio(cr, true); }, "radio button, chosen"});
-    catalogue.Add({kCommon, "radio_off", 44, 44, [](cairo_t* cr) { Radio(cr, false); }, "radio button, not chosen"});
+    catalogue.Add(
+        {kCommon, "checkbox_on", 44, 44, [](cairo_t* cr) { Checkbox(cr, true); }, "check box, ticked"});
+    catalogue.Add(
+        {kCommon, "checkbox_off", 44, 44, [](cairo_t* cr) { Checkbox(cr, false); }, "check box, empty"});
+    catalogue.Add(
+        {kCommon, "radio_on", 44, 44, [](cairo_t* cr) { Radio(cr, true); }, "radio button, chosen"});
+    catalogue.Add(
+        {kCommon, "radio_off", 44, 44, [](cairo_t* cr) { Radio(cr, false); }, "radio button, not chosen"});
     catalogue.AddSliced({kCommon, "progress_frame", 60, 30, ProgressFrame, "progress bar track"}, 15);
-    catalogue.AddSliced({kCommon, "progress_fill", 52, 22,
-                         [](cairo_t* cr) { ProgressFill(cr, p::kGreen, p::kGreenDeep); }, "progress bar fill, green"},
-                        11);
-    catalogue.AddSliced({kCommon, "progress_fill_gold", 52, 22,
-                         [](cairo_t* cr) { ProgressFill(cr, p::kGold, p::kGoldDeep); },
-                         "progress bar fill, gold (gift and daily bars)"},
-                        11);
-    catalogue.AddSliced({kCommon, "badge_red", 36, 36, Badge, "red count badge, stretches for longer numbers"}, 17);
-    catalogue.Add({kCommon, "page_dot_on", 20, 20, [](cairo_t* cr) { Dot(cr, true); }, "page marker, current"});
-    catalogue.Add({kCommon, "page_dot_off", 20, 20, [](cairo_t* cr) { Dot(cr, false); }, "page marker, other"});
-    catalogue.Add({kCommon, "arrow_left", 56, 58, [](cairo_t* cr) { Arrow(cr, kPi); }, "round previous-page button"});
-    catalogue.Add({kCommon, "arrow_right", 56, 58, [](cairo_t* cr) { Arrow(cr, 0); }, "round next-page button"});
+    catalogue.AddSliced(
+        {kCommon, "progress_fill", 52, 22, [](cairo_t* cr) { ProgressFill(cr, p::kGreen, p::kGreenDeep); },
+         "progress bar fill, green"},
+        11);
+    catalogue.AddSliced(
+        {kCommon, "progress_fill_gold", 52, 22, [](cairo_t* cr) { ProgressFill(cr, p::kGold, p::kGoldDeep); },
+         "progress bar fill, gold (gift and daily bars)"},
+        11);
+    catalogue.AddSliced(
+        {kCommon, "badge_red", 36, 36, Badge, "red count badge, stretches for longer numbers"}, 17);
+    catalogue.Add(
+        {kCommon, "page_dot_on", 20, 20, [](cairo_t* cr) { Dot(cr, true); }, "page marker, current"});
+    catalogue.Add(
+        {kCommon, "page_dot_off", 20, 20, [](cairo_t* cr) { Dot(cr, false); }, "page marker, other"});
+    catalogue.Add(
+        {kCommon, "arrow_left", 56, 58, [](cairo_t* cr) { Arrow(cr, kPi); }, "round previous-page button"});
+    catalogue.Add(
+        {kCommon, "arrow_right", 56, 58, [](cairo_t* cr) { Arrow(cr, 0); }, "round next-page button"});
     catalogue.Add({kCommon, "arrow_up", 56, 58, [](cairo_t* cr) { Arrow(cr, -kPi / 2); }, "round up button"});
-    catalogue.Add({kCommon, "arrow_down", 56, 58, [](cairo_t* cr) { Arrow(cr, kPi / 2); }, "round down button"});
+    catalogue.Add(
+        {kCommon, "arrow_down", 56, 58, [](cairo_t* cr) { Arrow(cr, kPi / 2); }, "round down button"});
     catalogue.Add({kCommon, "check_mark", 48, 48, CheckMark, "green tick (done, gift checked)"});
     catalogue.Add({kCommon, "check_circle", 48, 48, CheckCircle, "green disc with a tick (solved)"});
     catalogue.Add({kCommon, "badge_new", 90, 36, [](cairo_t* cr) { Tag(cr, "NEW", p::kRed, p::kRedDeep); },
                    "NEW tag (new day, new card back)"});
-    catalogue.Add({"Textures/UI", "ad_tip_hot", 90, 36, [](cairo_t* cr) { Tag(cr, "HOT", p::kOrange, p::kRedDeep); },
+    catalogue.Add({"Textures/UI", "ad_tip_hot", 90, 36,
+                   [](cairo_t* cr) { Tag(cr, "HOT", p::kOrange, p::kRedDeep); },
                    "promotion tag HOT (loaded as a texture)"});
-    catalogue.Add({"Textures/UI", "ad_tip_new", 90, 36, [](cairo_t* cr) { Tag(cr, "NEW", p::kGreen, p::kGreenDeep); },
+    catalogue.Add({"Textures/UI", "ad_tip_new", 90, 36,
+                   [](cairo_t* cr) { Tag(cr, "NEW", p::kGreen, p::kGreenDeep); },
                    "promotion tag NEW (loaded as a texture)"});
     catalogue.Add({"Textures/UI", "ad_tip_free", 90, 36,
-                   [](cairo_t* cr) { Tag(cr, "FREE", p::kBlue, p::kBlueDeep); }, "promotion tag FREE (loaded as a texture)"});
+                   [](cairo_t* cr) { Tag(cr, "FREE", p::kBlue, p::kBlueDeep); },
+                   "promotion tag FREE (loaded as a texture)"});
 }
 
 }  // namespace artgen

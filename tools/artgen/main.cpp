@@ -1,12 +1,11 @@
-// artgen: draws every picture the game loads by name.
-//   artgen RESOURCES_DIR            writes the pictures and their data files below RESOURCES_DIR
-//   artgen --contact-sheet FILE     writes one PNG showing all of them, cards composed
-//   artgen --manifest FILE          writes the Markdown list of interface pictures
+// artgen: draws every picture the game loads by name, and the application icon. `artgen --help`
+// lists the commands.
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "AppIcon.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "Render.h"
@@ -15,35 +14,55 @@ namespace {
 
 constexpr unsigned kMaxThreads = 4;
 
-int Usage() {
-    std::cerr << "usage: artgen RESOURCES_DIR | --contact-sheet FILE | --manifest FILE\n";
+constexpr const char* kUsage =
+    "usage: artgen RESOURCES_DIR          writes the pictures and their data files below RESOURCES_DIR\n"
+    "       artgen --contact-sheet FILE   writes one PNG showing all of them, cards composed\n"
+    "       artgen --manifest FILE        writes the Markdown list of interface pictures\n"
+    "       artgen --icons DIR            writes the application icon as DIR/<size>.png\n"
+    "       artgen --help                 shows this text\n";
+
+int Refuse(const std::string& why) {
+    std::cerr << "artgen: " << why << "\n" << kUsage;
     return 2;
+}
+
+// 0 for no error, else 1 with the error on standard error.
+int Report(const std::string& error) {
+    if (error.empty()) return 0;
+    std::cerr << "artgen: " << error << '\n';
+    return 1;
+}
+
+int Written(bool written, const std::string& path) {
+    return Report(written ? "" : "cannot write " + path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) return Usage();
+    if (argc < 2) return Refuse("a resources folder or a command is needed");
     const std::string first = argv[1];
+    if (first == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const bool command = first.starts_with("-");
+    if (command && first != "--contact-sheet" && first != "--manifest" && first != "--icons")
+        return Refuse("unknown option '" + first + "'");
+    if (argc != (command ? 3 : 2)) return Refuse(command ? first + " needs one path" : "one folder only");
+
+    if (first == "--icons") return Report(artgen::WriteAppIcons(argv[2]));
     const artgen::Catalogue catalogue = artgen::BuildCatalogue();
-    if (first == "--manifest" && argc == 3) {
+    if (first == "--manifest") {
         std::ofstream out(argv[2], std::ios::binary);
         out << artgen::Manifest(catalogue);
-        return out ? 0 : 1;
+        return Written(static_cast<bool>(out), argv[2]);
     }
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
     const artgen::ImageSet images = artgen::RenderAll(catalogue, threads);
-    if (first == "--contact-sheet" && argc == 3) {
-        if (artgen::ContactSheet(catalogue, images).WritePng(argv[2])) return 0;
-        std::cerr << "artgen: cannot write " << argv[2] << '\n';
-        return 1;
-    }
-    if (argc != 2) return Usage();
-    const std::string error = artgen::WriteAssets(catalogue, images, first);
-    if (!error.empty()) {
-        std::cerr << "artgen: " << error << '\n';
-        return 1;
-    }
+    if (first == "--contact-sheet")
+        return Written(artgen::ContactSheet(catalogue, images).WritePng(argv[2]), argv[2]);
+    if (const int status = Report(artgen::WriteAssets(catalogue, images, first)); status != 0) return status;
     std::cout << "artgen: wrote " << catalogue.pictures.size() << " pictures below " << first << '\n';
     return 0;
 }

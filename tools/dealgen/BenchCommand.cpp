@@ -50,10 +50,11 @@ int RunBench(const std::vector<std::string>& arguments) {
                 static_cast<unsigned long long>(settings.limits.maxStates));
     for (const auto outcome : {solver::Outcome::Won, solver::Outcome::Lost, solver::Outcome::Unknown}) {
         const auto count = counts[static_cast<int>(outcome)];
-        std::printf("%-8s %6zu  %6.2f %%\n", std::string(solver::OutcomeName(outcome)).c_str(), count, 100.0 * static_cast<double>(count) / total);
+        std::printf("%-8s %6zu  %6.2f %%\n", std::string(solver::OutcomeName(outcome)).c_str(), count,
+                    100.0 * static_cast<double>(count) / total);
     }
-    std::printf("time per deal: median %.3f ms, 95th percentile %.3f ms, max %.1f ms\n", Percentile(millis, 0.5),
-                Percentile(millis, 0.95), Percentile(millis, 1.0));
+    std::printf("time per deal: median %.3f ms, 95th percentile %.3f ms, max %.1f ms\n",
+                Percentile(millis, 0.5), Percentile(millis, 0.95), Percentile(millis, 1.0));
     std::printf("states per deal: mean %.0f\n", static_cast<double>(states) / total);
     std::printf("peak memory %.1f MB\n", PeakMegabytes());
     return 0;

@@ -15,7 +15,8 @@ struct SolveSettings {
     solver::Limits limits;
     unsigned threads = 1;
 };
-inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "dive-states", "threads"};
+inline const std::set<std::string> solveOptionNames = {"draw", "max-seconds", "max-states", "dive-states",
+                                                       "threads"};
 // Budget of one search when solving or benchmarking deals: 12.5M states, about the most that a
 // visited set of 128 MB holds.
 inline constexpr solver::Limits searchLimits{12'500'000, 10, 150};
@@ -36,7 +37,7 @@ std::vector<NamedDeal> LoadDeals(const Options& options);
 // Solves every deal from its start, one search per deal spread over the settings' threads.
 std::vector<solver::SolveResult> SolveAll(const std::vector<NamedDeal>& deals, const SolveSettings& settings);
 
-// Throws std::invalid_argument naming the first option not in `known`.
+// Throws UsageError naming the first option not in `known`.
 void RefuseUnknown(const Options& options, const std::set<std::string>& known);
 
 }  // namespace dealgen

@@ -18,7 +18,8 @@ int RunDaily(const std::vector<std::string>& arguments) {
     auto known = solveOptionNames;
     known.insert({"out", "seed", "days", "catalogue"});
     RefuseUnknown(options, known);
-    if (!options.Has("out") || !options.Has("catalogue")) throw std::invalid_argument("--out and --catalogue are needed");
+    if (!options.Has("out") || !options.Has("catalogue"))
+        throw UsageError("--out and --catalogue are needed");
     const SolveSettings settings = ReadSolveSettings(options, ratingLimits);
 
     std::set<std::string> catalogued;
@@ -33,7 +34,8 @@ int RunDaily(const std::vector<std::string>& arguments) {
     if (lowest > highest) throw std::invalid_argument("the catalogue has no medium deals");
 
     const auto days = FindTableaux(
-        {options.Number("seed", 2), settings.limits, settings.threads}, static_cast<std::size_t>(options.Number("days", 366)),
+        {options.Number("seed", 2), settings.limits, settings.threads},
+        static_cast<std::size_t>(options.Number("days", 366)),
         [&](const RatedTableau& candidate) {
             return candidate.playerWins >= lowest && candidate.playerWins <= highest &&
                    !catalogued.contains(solver::FormatTableauLine(candidate.tableau));
@@ -42,12 +44,14 @@ int RunDaily(const std::vector<std::string>& arguments) {
     std::vector<solver::Tableau> lines;
     std::set<std::string> distinct;
     for (const auto& day : days) {
-        if (!distinct.insert(solver::FormatTableauLine(day.tableau)).second) throw std::runtime_error("the stream repeated a tableau");
+        if (!distinct.insert(solver::FormatTableauLine(day.tableau)).second)
+            throw std::runtime_error("the stream repeated a tableau");
         lines.push_back(day.tableau);
     }
     WriteDaily(options.Text("out", ""), lines);
     std::printf("%zu days from %llu candidates, player wins %d-%d of %d\n", lines.size(),
-                static_cast<unsigned long long>(days.back().number + 1), lowest, highest, solver::ratingOrders);
+                static_cast<unsigned long long>(days.back().number + 1), lowest, highest,
+                solver::ratingOrders);
     return 0;
 }
 

@@ -25,7 +25,8 @@ void WriteText(const std::string& path, const std::string& text) {
 
 solver::Tableau ParseStandard(const std::string& line, const std::string& where) {
     const auto tableau = solver::ParseTableauLine(line);
-    if (!tableau || !solver::IsStandardTableau(*tableau)) throw std::runtime_error(where + ": not a tableau of 1 to 7 cards a column");
+    if (!tableau || !solver::IsStandardTableau(*tableau))
+        throw std::runtime_error(where + ": not a tableau of 1 to 7 cards a column");
     return *tableau;
 }
 
@@ -36,8 +37,10 @@ void WriteCatalogue(const std::string& path, const std::vector<CatalogueEntry>& 
     std::string text = "{\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
-        nlohmann::ordered_json value = {{"id", entry.id}, {"data", solver::FormatTableauLine(entry.tableau)}, {"lv", entry.band}};
-        text += "  \"" + std::to_string(entry.id) + "\": " + value.dump() + (i + 1 < entries.size() ? ",\n" : "\n");
+        nlohmann::ordered_json value = {
+            {"id", entry.id}, {"data", solver::FormatTableauLine(entry.tableau)}, {"lv", entry.band}};
+        text += "  \"" + std::to_string(entry.id) + "\": " + value.dump() +
+                (i + 1 < entries.size() ? ",\n" : "\n");
     }
     text += "}\n";
     WriteText(path, text);
@@ -49,11 +52,13 @@ std::vector<CatalogueEntry> ReadCatalogue(const std::string& path) {
     std::vector<CatalogueEntry> entries;
     for (const auto& [key, value] : json.items()) {
         const std::string where = path + ": \"" + key + "\"";
-        if (!value.is_object() || !value.contains("id") || !value["id"].is_number_integer() || !value.contains("data") ||
-            !value["data"].is_string() || !value.contains("lv") || !value["lv"].is_number()) {
+        if (!value.is_object() || !value.contains("id") || !value["id"].is_number_integer() ||
+            !value.contains("data") || !value["data"].is_string() || !value.contains("lv") ||
+            !value["lv"].is_number()) {
             throw std::runtime_error(where + ": needs an integer id, a data string and a number lv");
         }
-        entries.push_back({value["id"].get<int>(), value["lv"].get<double>(), ParseStandard(value["data"].get<std::string>(), where)});
+        entries.push_back({value["id"].get<int>(), value["lv"].get<double>(),
+                           ParseStandard(value["data"].get<std::string>(), where)});
     }
     return entries;
 }

@@ -29,6 +29,8 @@ void ParallelFor(std::size_t count, unsigned threads, const std::function<void(u
     if (failure) std::rethrow_exception(failure);
 }
 
-unsigned DefaultThreads() { return std::max(std::thread::hardware_concurrency(), 1u); }
+unsigned DefaultThreads() {
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 }  // namespace dealgen

@@ -18,7 +18,8 @@ int RunSolve(const std::vector<std::string>& arguments) {
 
     for (std::size_t i = 0; i < deals.size(); ++i) {
         const auto& result = results[i];
-        std::printf("%s %s states=%llu ms=%.3f", deals[i].name.c_str(), std::string(solver::OutcomeName(result.outcome)).c_str(),
+        std::printf("%s %s states=%llu ms=%.3f", deals[i].name.c_str(),
+                    std::string(solver::OutcomeName(result.outcome)).c_str(),
                     static_cast<unsigned long long>(result.states), result.seconds * 1000);
         if (options.Has("moves") && result.outcome == solver::Outcome::Won) {
             std::printf(" moves=%zu:", result.moves.size());

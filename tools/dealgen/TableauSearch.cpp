@@ -13,7 +13,8 @@ solver::Tableau CandidateTableau(std::uint64_t seed, std::uint64_t number) {
 }
 
 std::vector<RatedTableau> FindTableaux(const SearchSettings& settings, std::size_t count,
-                                       const std::function<bool(const RatedTableau&)>& wanted, const std::string& label) {
+                                       const std::function<bool(const RatedTableau&)>& wanted,
+                                       const std::string& label) {
     const auto began = std::chrono::steady_clock::now();
     const std::size_t batch = 64 * static_cast<std::size_t>(std::max(settings.threads, 1u));
     std::vector<solver::Solver> solvers(settings.threads);
@@ -28,17 +29,19 @@ std::vector<RatedTableau> FindTableaux(const SearchSettings& settings, std::size
             candidate.tableau = CandidateTableau(settings.seed, candidate.number);
             candidate.playerWins = solver::PlayerWins(candidate.tableau, solver::ratingOrders);
             if (!wanted(candidate)) return;
-            candidate.drawOne = solver::SolveOrders(solvers[worker], candidate.tableau, solver::DrawMode::One, settings.limits,
-                                                    solver::ratingOrders, solver::AllowedLosses(solver::ratingOrders));
+            candidate.drawOne = solver::SolveOrders(solvers[worker], candidate.tableau, solver::DrawMode::One,
+                                                    settings.limits, solver::ratingOrders,
+                                                    solver::AllowedLosses(solver::ratingOrders));
             pass[index] = solver::WinsEnough(candidate.drawOne, solver::ratingOrders) ? 1 : 0;
         });
         for (std::size_t i = 0; i < batch && kept.size() < count; ++i) {
             if (pass[i] != 0) kept.push_back(std::move(rated[i]));
         }
         first += batch;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        std::fprintf(stderr, "%s: %zu of %zu kept from %llu candidates, %.0f s\n", label.c_str(), kept.size(), count,
-                     static_cast<unsigned long long>(first), seconds);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        std::fprintf(stderr, "%s: %zu of %zu kept from %llu candidates, %.0f s\n", label.c_str(), kept.size(),
+                     count, static_cast<unsigned long long>(first), seconds);
     }
     return kept;
 }

@@ -11,7 +11,7 @@ namespace dealgen {
 struct RatedTableau {
     std::uint64_t number = 0;  // place in the candidate stream
     solver::Tableau tableau;
-    int playerWins = 0;        // of solver::ratingOrders, draw one
+    int playerWins = 0;  // of solver::ratingOrders, draw one
     solver::SolveShare drawOne;
 };
 
@@ -28,6 +28,7 @@ solver::Tableau CandidateTableau(std::uint64_t seed, std::uint64_t number);
 // `wanted` accepts (asked first, with the player model's wins) and that the solver wins in draw
 // one for at least 95 % of the stock orders. Progress goes to stderr under `label`.
 std::vector<RatedTableau> FindTableaux(const SearchSettings& settings, std::size_t count,
-                                       const std::function<bool(const RatedTableau&)>& wanted, const std::string& label);
+                                       const std::function<bool(const RatedTableau&)>& wanted,
+                                       const std::string& label);
 
 }  // namespace dealgen

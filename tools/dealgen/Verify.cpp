@@ -42,7 +42,8 @@ int CheckCatalogue(const std::vector<CatalogueEntry>& entries, std::vector<Named
     for (const auto& entry : entries) {
         const std::string name = "id " + std::to_string(entry.id);
         if (!ids.insert(entry.id).second) problem(name + ": id repeated");
-        if (std::find(bandValues.begin(), bandValues.end(), entry.band) == bandValues.end()) problem(name + ": not a band value");
+        if (std::find(bandValues.begin(), bandValues.end(), entry.band) == bandValues.end())
+            problem(name + ": not a band value");
         ++bands[entry.band];
         deals.push_back({name, entry.tableau});
     }
@@ -56,7 +57,8 @@ int CheckCatalogue(const std::vector<CatalogueEntry>& entries, std::vector<Named
     return problems;
 }
 
-int CheckDaily(const std::vector<solver::Tableau>& days, const std::string& cataloguePath, std::vector<Named>& deals) {
+int CheckDaily(const std::vector<solver::Tableau>& days, const std::string& cataloguePath,
+               std::vector<Named>& deals) {
     int problems = 0;
     if (days.size() != dailyLines) {
         std::printf("%zu daily lines, %zu wanted\n", days.size(), dailyLines);
@@ -64,7 +66,8 @@ int CheckDaily(const std::vector<solver::Tableau>& days, const std::string& cata
     }
     std::set<std::string> catalogued;
     if (!cataloguePath.empty()) {
-        for (const auto& entry : ReadCatalogue(cataloguePath)) catalogued.insert(solver::FormatTableauLine(entry.tableau));
+        for (const auto& entry : ReadCatalogue(cataloguePath))
+            catalogued.insert(solver::FormatTableauLine(entry.tableau));
     }
     for (std::size_t i = 0; i < days.size(); ++i) {
         const std::string name = "day " + std::to_string(i);
@@ -81,7 +84,8 @@ int CheckDaily(const std::vector<solver::Tableau>& days, const std::string& cata
 
 int VerifyFile(const std::string& path, const VerifySettings& settings, const solver::WinReplay* replay) {
     std::vector<Named> deals;
-    int problems = LooksLikeJson(path) ? CheckCatalogue(ReadCatalogue(path), deals) : CheckDaily(ReadDaily(path), settings.catalogue, deals);
+    int problems = LooksLikeJson(path) ? CheckCatalogue(ReadCatalogue(path), deals)
+                                       : CheckDaily(ReadDaily(path), settings.catalogue, deals);
 
     std::set<std::string> lines;
     for (const auto& deal : deals) {
@@ -95,14 +99,14 @@ int VerifyFile(const std::string& path, const VerifySettings& settings, const so
     std::vector<solver::SolveShare> shares(deals.size());
     std::vector<solver::Solver> solvers(settings.threads);
     ParallelFor(deals.size(), settings.threads, [&](unsigned worker, std::size_t i) {
-        shares[i] = solver::SolveOrders(solvers[worker], deals[i].tableau, solver::DrawMode::One, settings.limits, orders,
-                                        solver::AllowedLosses(orders), replay);
+        shares[i] = solver::SolveOrders(solvers[worker], deals[i].tableau, solver::DrawMode::One,
+                                        settings.limits, orders, solver::AllowedLosses(orders), replay);
     });
     for (std::size_t i = 0; i < deals.size(); ++i) {
         const auto& share = shares[i];
         if (solver::WinsEnough(share, orders) && share.replayFailures == 0) continue;
-        std::printf("%s: won %d of the first %d stock orders, %d wins refused by the replay\n", deals[i].name.c_str(), share.won,
-                    share.tried, share.replayFailures);
+        std::printf("%s: won %d of the first %d stock orders, %d wins refused by the replay\n",
+                    deals[i].name.c_str(), share.won, share.tried, share.replayFailures);
         ++problems;
     }
     std::printf("%zu deals checked, %d problems\n", deals.size(), problems);

@@ -1,5 +1,3 @@
-#include <stdexcept>
-
 #include "Commands.h"
 #include "Common.h"
 #include "ReplayPool.h"
@@ -11,7 +9,7 @@ namespace dealgen {
 // Every winning game is also played on the game's own table, built from the templates in DIR, in
 // as many processes as threads.
 int RunVerify(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) throw std::invalid_argument("verify needs a file");
+    if (arguments.empty() || arguments.front().starts_with("--")) throw UsageError("verify needs a file");
     const Options options({arguments.begin() + 1, arguments.end()}, {});
     auto known = solveOptionNames;
     known.insert({"catalogue", "assets"});

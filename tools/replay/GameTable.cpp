@@ -1,9 +1,10 @@
 #include "GameTable.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "data/GameSetting.h"
 #include "data/Stats.h"
@@ -45,25 +46,39 @@ engine::Vector3 SlotPlace(int slot) {
 
 CardBase::Suit GameSuit(solver::Suit suit) {
     switch (suit) {
-        case solver::Suit::Clubs: return CardBase::Suit::Clubs;
-        case solver::Suit::Diamonds: return CardBase::Suit::Diamonds;
-        case solver::Suit::Hearts: return CardBase::Suit::Hearts;
-        case solver::Suit::Spades: return CardBase::Suit::Spades;
+        case solver::Suit::Clubs:
+            return CardBase::Suit::Clubs;
+        case solver::Suit::Diamonds:
+            return CardBase::Suit::Diamonds;
+        case solver::Suit::Hearts:
+            return CardBase::Suit::Hearts;
+        case solver::Suit::Spades:
+            return CardBase::Suit::Spades;
     }
     return CardBase::Suit::Diamonds;
 }
 
-MoveRule& Rules() { return *MoveRule::Instance(); }
-CardSlot& Slot(int index) { return *Rules().allCardSlot[static_cast<std::size_t>(index)]; }
+MoveRule& Rules() {
+    return *MoveRule::Instance();
+}
+CardSlot& Slot(int index) {
+    return *Rules().allCardSlot[static_cast<std::size_t>(index)];
+}
 
 }  // namespace
 
-GameTable::QuietLog::QuietLog() : before(engine::Debug::Filter()) { engine::Debug::SetFilter(engine::LogLevel::Warning); }
-GameTable::QuietLog::~QuietLog() { engine::Debug::SetFilter(before); }
+GameTable::QuietLog::QuietLog() : before(engine::Debug::Filter()) {
+    engine::Debug::SetFilter(engine::LogLevel::Warning);
+}
+GameTable::QuietLog::~QuietLog() {
+    engine::Debug::SetFilter(before);
+}
 
 GameTable::DataDir::DataDir() {
     static std::atomic<int> counter{0};
-    path = (fs::temp_directory_path() / ("game-replay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))).string();
+    path = (fs::temp_directory_path() /
+            ("game-replay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+               .string();
     fs::remove_all(path);
     fs::create_directories(path);
 }
@@ -106,7 +121,9 @@ GameTable::~GameTable() {
     engine_.reset();  // before the platform it runs on
 }
 
-CardBase& GameTable::CardOf(solver::Card card) const { return *cards_[card]; }
+CardBase& GameTable::CardOf(solver::Card card) const {
+    return *cards_[card];
+}
 
 void GameTable::Settle() {
     platform_->WaitUntil(platform_->Seconds() + settleSeconds);
@@ -176,14 +193,19 @@ bool GameTable::Drag(CardBase& card, CardSlot& target) {
     return card.slot == &target;
 }
 
-CardSlot& GameTable::Waste() const { return *Rules().GetCardDraw(); }
+CardSlot& GameTable::Waste() const {
+    return *Rules().GetCardDraw();
+}
 
-CardSlot& GameTable::Column(int column) const { return *Rules().GetCardAnchor()[static_cast<std::size_t>(column)]; }
+CardSlot& GameTable::Column(int column) const {
+    return *Rules().GetCardAnchor()[static_cast<std::size_t>(column)];
+}
 
 CardSlot* GameTable::FoundationFor(const CardBase& card) const {
     for (CardSite* site : Rules().GetCardSites()) {
         const CardBase* top = site->GetTopCard();
-        if (top == nullptr ? card.rank == 1 : (top->suit == card.suit && top->rank + 1 == card.rank)) return site;
+        if (top == nullptr ? card.rank == 1 : (top->suit == card.suit && top->rank + 1 == card.rank))
+            return site;
     }
     return nullptr;
 }
@@ -199,7 +221,8 @@ CardBase* GameTable::FoundationTop(solver::Suit suit) const {
 bool GameTable::FourKings() const {
     for (const CardSite* site : Rules().GetCardSites()) {
         const CardBase* top = site->GetTopCard();
-        if (site->Count() != solver::rankCount || top == nullptr || top->rank != solver::rankCount) return false;
+        if (site->Count() != solver::rankCount || top == nullptr || top->rank != solver::rankCount)
+            return false;
     }
     return true;
 }

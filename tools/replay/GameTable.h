@@ -11,7 +11,7 @@ class CardSlot;
 namespace engine {
 class Engine;
 enum class LogLevel;
-}
+}  // namespace engine
 namespace platform {
 class HeadlessPlatform;
 }
@@ -23,7 +23,7 @@ namespace replay {
 // taps and drags end in, so the game's own rules decide what is allowed. The engine is a process
 // singleton: one table at a time, used from one thread at a time.
 class GameTable {
-public:
+  public:
     // `assetsPath` holds Resources/ with the pile and card templates.
     explicit GameTable(const std::string& assetsPath);
     ~GameTable();
@@ -50,7 +50,7 @@ public:
     // Every foundation holds thirteen cards with a king on top.
     bool FourKings() const;
 
-private:
+  private:
     CardBase& CardOf(solver::Card card) const;
     // Lets the frame run long enough for glides and flips to end and the piles to lay out.
     void Settle();

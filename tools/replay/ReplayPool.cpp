@@ -47,7 +47,8 @@ Bytes Encode(const solver::Deal& deal, solver::DrawMode mode, std::span<const so
     }
     bytes.push_back(static_cast<std::uint8_t>(deal.stock.size()));
     bytes.insert(bytes.end(), deal.stock.begin(), deal.stock.end());
-    for (const solver::Move move : moves) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(move.kind), move.from, move.to, move.count});
+    for (const solver::Move move : moves)
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(move.kind), move.from, move.to, move.count});
     const auto length = static_cast<std::uint32_t>(bytes.size() - 4);
     std::memcpy(bytes.data(), &length, 4);
     return bytes;
@@ -109,7 +110,8 @@ std::uint8_t Answer(GameTable& table, const Bytes& bytes) {
 ReplayPool::ReplayPool(const std::string& assetsPath, unsigned processes) {
     for (unsigned i = 0; i < std::max(processes, 1u); ++i) {
         int pair[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) throw std::runtime_error("cannot make a socket pair");
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0)
+            throw std::runtime_error("cannot make a socket pair");
         const pid_t pid = ::fork();
         if (pid < 0) throw std::runtime_error("cannot start a replay process");
         if (pid == 0) {
@@ -123,7 +125,8 @@ ReplayPool::ReplayPool(const std::string& assetsPath, unsigned processes) {
     }
     for (const Child& child : children_) {
         std::uint8_t answer = 0;
-        if (!ReadAll(child.socket, &answer, 1) || answer != ready) throw std::runtime_error("the game's table cannot be built from " + assetsPath);
+        if (!ReadAll(child.socket, &answer, 1) || answer != ready)
+            throw std::runtime_error("the game's table cannot be built from " + assetsPath);
     }
 }
 
@@ -132,7 +135,8 @@ ReplayPool::~ReplayPool() {
     for (const Child& child : children_) ::waitpid(child.pid, nullptr, 0);
 }
 
-bool ReplayPool::PlaysToWin(const solver::Deal& deal, solver::DrawMode mode, std::span<const solver::Move> moves) {
+bool ReplayPool::PlaysToWin(const solver::Deal& deal, solver::DrawMode mode,
+                            std::span<const solver::Move> moves) {
     std::size_t index = 0;
     {
         std::unique_lock hold(lock_);
@@ -142,7 +146,8 @@ bool ReplayPool::PlaysToWin(const solver::Deal& deal, solver::DrawMode mode, std
     }
     const Bytes request = Encode(deal, mode, moves);
     std::uint8_t answer = 0;
-    const bool answered = WriteAll(children_[index].socket, request.data(), request.size()) && ReadAll(children_[index].socket, &answer, 1);
+    const bool answered = WriteAll(children_[index].socket, request.data(), request.size()) &&
+                          ReadAll(children_[index].socket, &answer, 1);
     {
         const std::lock_guard hold(lock_);
         idle_.push_back(index);
@@ -153,7 +158,9 @@ bool ReplayPool::PlaysToWin(const solver::Deal& deal, solver::DrawMode mode, std
 }
 
 solver::WinReplay ReplayPool::Hook() {
-    return [this](const solver::Deal& deal, solver::DrawMode mode, std::span<const solver::Move> moves) { return PlaysToWin(deal, mode, moves); };
+    return [this](const solver::Deal& deal, solver::DrawMode mode, std::span<const solver::Move> moves) {
+        return PlaysToWin(deal, mode, moves);
+    };
 }
 
 }  // namespace replay

@@ -12,7 +12,7 @@ namespace replay {
 // Game tables in child processes, one each, so that replays run side by side: the engine behind a
 // table is one per process. Make the pool before starting any thread (the children are forked).
 class ReplayPool {
-public:
+  public:
     // Throws std::runtime_error when a child cannot build its table from `assetsPath`.
     ReplayPool(const std::string& assetsPath, unsigned processes);
     ~ReplayPool();
@@ -24,7 +24,7 @@ public:
     bool PlaysToWin(const solver::Deal& deal, solver::DrawMode mode, std::span<const solver::Move> moves);
     solver::WinReplay Hook();
 
-private:
+  private:
     struct Child {
         int pid = -1;
         int socket = -1;

@@ -8,7 +8,8 @@ constexpr std::string_view suitLetters = "CDHS";
 }  // namespace
 
 std::string CardName(Card card) {
-    return {rankLetters[static_cast<std::size_t>(RankOf(card) - 1)], suitLetters[static_cast<std::size_t>(SuitIndex(card))]};
+    return {rankLetters[static_cast<std::size_t>(RankOf(card) - 1)],
+            suitLetters[static_cast<std::size_t>(SuitIndex(card))]};
 }
 
 std::optional<Card> ParseCard(std::string_view name) {

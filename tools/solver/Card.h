@@ -17,15 +17,29 @@ inline constexpr int deckSize = 52;
 using Card = std::uint8_t;
 inline constexpr Card noCard = 0xFF;
 
-constexpr Card MakeCard(Suit suit, int rank) { return static_cast<Card>(static_cast<int>(suit) * rankCount + rank - 1); }
-constexpr int RankOf(Card card) { return card % rankCount + 1; }
-constexpr Suit SuitOf(Card card) { return static_cast<Suit>(card / rankCount); }
-constexpr int SuitIndex(Card card) { return card / rankCount; }
-constexpr bool IsRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
-constexpr bool IsRed(Card card) { return IsRed(SuitOf(card)); }
+constexpr Card MakeCard(Suit suit, int rank) {
+    return static_cast<Card>(static_cast<int>(suit) * rankCount + rank - 1);
+}
+constexpr int RankOf(Card card) {
+    return card % rankCount + 1;
+}
+constexpr Suit SuitOf(Card card) {
+    return static_cast<Suit>(card / rankCount);
+}
+constexpr int SuitIndex(Card card) {
+    return card / rankCount;
+}
+constexpr bool IsRed(Suit suit) {
+    return suit == Suit::Diamonds || suit == Suit::Hearts;
+}
+constexpr bool IsRed(Card card) {
+    return IsRed(SuitOf(card));
+}
 
 // True when `card` may lie on `below` in a tableau column: one rank lower, other colour.
-constexpr bool FitsOn(Card card, Card below) { return RankOf(below) == RankOf(card) + 1 && IsRed(below) != IsRed(card); }
+constexpr bool FitsOn(Card card, Card below) {
+    return RankOf(below) == RankOf(card) + 1 && IsRed(below) != IsRed(card);
+}
 
 // Two-character names: rank A23456789TJQK, then suit CDHS ("TH" is the ten of hearts).
 std::string CardName(Card card);

@@ -16,7 +16,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
@@ -48,12 +49,15 @@ std::optional<Card> ParsePiece(std::string_view piece) {
     const auto code = ParseInt(parts[0]);
     const auto rank = ParseInt(parts[1]);
     if (!code || !rank || *rank < 1 || *rank > rankCount) return std::nullopt;
-    const Suit suit = (*code >= 0 && *code < 3) ? suitOfCode[static_cast<std::size_t>(*code)] : Suit::Diamonds;
+    const Suit suit =
+        (*code >= 0 && *code < 3) ? suitOfCode[static_cast<std::size_t>(*code)] : Suit::Diamonds;
     return MakeCard(suit, *rank);
 }
 
 // Position in the dealing order of the card that row `row` gives to column `column` (row <= column).
-int DealIndex(int row, int column) { return row * columnCount - row * (row - 1) / 2 + column - row; }
+int DealIndex(int row, int column) {
+    return row * columnCount - row * (row - 1) / 2 + column - row;
+}
 
 }  // namespace
 
@@ -71,7 +75,8 @@ std::optional<Deal> ParseDealLine(std::string_view line) {
     Deal deal;
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row <= column; ++row) {
-            deal.tableau.columns[static_cast<std::size_t>(column)].push_back(cards[static_cast<std::size_t>(DealIndex(row, column))]);
+            deal.tableau.columns[static_cast<std::size_t>(column)].push_back(
+                cards[static_cast<std::size_t>(DealIndex(row, column))]);
         }
     }
     deal.stock.assign(cards.begin() + tableauSize, cards.end());
@@ -82,7 +87,8 @@ std::string FormatDealLine(const Deal& deal) {
     std::vector<Card> cards(tableauSize);
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row <= column; ++row) {
-            cards[static_cast<std::size_t>(DealIndex(row, column))] = deal.tableau.columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            cards[static_cast<std::size_t>(DealIndex(row, column))] =
+                deal.tableau.columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
         }
     }
     cards.insert(cards.end(), deal.stock.begin(), deal.stock.end());
@@ -157,7 +163,8 @@ Deal RandomDeal(std::uint64_t seed) {
     Deal deal;
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row <= column; ++row) {
-            deal.tableau.columns[static_cast<std::size_t>(column)].push_back(deck[static_cast<std::size_t>(DealIndex(row, column))]);
+            deal.tableau.columns[static_cast<std::size_t>(column)].push_back(
+                deck[static_cast<std::size_t>(DealIndex(row, column))]);
         }
     }
     deal.stock.assign(deck.begin() + tableauSize, deck.end());

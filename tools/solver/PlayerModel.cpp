@@ -10,8 +10,12 @@ namespace {
 
 constexpr int moveLimit = 5000;
 
-Card Top(const Column& column) { return column.cards.back(); }
-int FaceUp(const Column& column) { return static_cast<int>(column.cards.size()) - column.faceDown; }
+Card Top(const Column& column) {
+    return column.cards.back();
+}
+int FaceUp(const Column& column) {
+    return static_cast<int>(column.cards.size()) - column.faceDown;
+}
 
 bool FitsHome(const Position& position, Card card) {
     return position.foundations[static_cast<std::size_t>(SuitIndex(card))] == RankOf(card) - 1;
@@ -22,7 +26,8 @@ bool SafeHome(const Position& position, Card card) {
     const int rank = RankOf(card);
     if (rank <= 2) return true;
     const auto& home = position.foundations;
-    return IsRed(card) ? home[0] >= rank - 1 && home[3] >= rank - 1 : home[1] >= rank - 1 && home[2] >= rank - 1;
+    return IsRed(card) ? home[0] >= rank - 1 && home[3] >= rank - 1
+                       : home[1] >= rank - 1 && home[2] >= rank - 1;
 }
 
 // The first column other than `source` that takes `card`: an empty one for a king, else one whose
@@ -37,15 +42,19 @@ int TargetFor(const Position& position, Card card, int source) {
 }
 
 Move ToColumn(int from, int to, int count) {
-    return {MoveKind::ColumnToColumn, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(count)};
+    return {MoveKind::ColumnToColumn, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+            static_cast<std::uint8_t>(count)};
 }
-Move Home(int from) { return {MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(from)}; }
+Move Home(int from) {
+    return {MoveKind::ColumnToFoundation, static_cast<std::uint8_t>(from)};
+}
 
 // A king heads a run over face-down cards, or lies on the waste top: an empty column would help.
 bool KingWaiting(const Position& position) {
     if (!position.waste.empty() && RankOf(position.waste.back()) == rankCount) return true;
     return std::any_of(position.columns.begin(), position.columns.end(), [](const Column& column) {
-        return column.faceDown > 0 && RankOf(column.cards[static_cast<std::size_t>(column.faceDown)]) == rankCount;
+        return column.faceDown > 0 &&
+               RankOf(column.cards[static_cast<std::size_t>(column.faceDown)]) == rankCount;
     });
 }
 
@@ -58,13 +67,17 @@ std::optional<Move> PlayerModel::Choose(const Position& position) const {
     const Card wasteTop = hasWaste ? position.waste.back() : noCard;
 
     for (int i = 0; i < columnCount; ++i) {
-        if (!column(i).cards.empty() && FitsHome(position, Top(column(i))) && SafeHome(position, Top(column(i)))) return Home(i);
+        if (!column(i).cards.empty() && FitsHome(position, Top(column(i))) &&
+            SafeHome(position, Top(column(i))))
+            return Home(i);
     }
-    if (hasWaste && FitsHome(position, wasteTop) && SafeHome(position, wasteTop)) return Move{MoveKind::WasteToFoundation};
+    if (hasWaste && FitsHome(position, wasteTop) && SafeHome(position, wasteTop))
+        return Move{MoveKind::WasteToFoundation};
 
     std::array<int, columnCount> byHidden{};
     std::iota(byHidden.begin(), byHidden.end(), 0);
-    std::stable_sort(byHidden.begin(), byHidden.end(), [&](int a, int b) { return column(a).faceDown > column(b).faceDown; });
+    std::stable_sort(byHidden.begin(), byHidden.end(),
+                     [&](int a, int b) { return column(a).faceDown > column(b).faceDown; });
     for (const int i : byHidden) {
         const Column& source = column(i);
         if (source.faceDown == 0) break;
@@ -94,11 +107,13 @@ std::optional<Move> PlayerModel::Choose(const Position& position) const {
         }
     }
 
-    const bool anyEmpty = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return c.cards.empty(); });
+    const bool anyEmpty =
+        std::any_of(columns.begin(), columns.end(), [](const Column& c) { return c.cards.empty(); });
     if (!anyEmpty && KingWaiting(position)) {
         for (int i = 0; i < columnCount; ++i) {
             const Column& source = column(i);
-            if (source.cards.empty() || source.faceDown > 0 || RankOf(source.cards.front()) == rankCount) continue;
+            if (source.cards.empty() || source.faceDown > 0 || RankOf(source.cards.front()) == rankCount)
+                continue;
             const int target = TargetFor(position, source.cards.front(), i);
             if (target >= 0) return ToColumn(i, target, static_cast<int>(source.cards.size()));
         }

@@ -11,7 +11,7 @@ namespace solver {
 // column with most face-down cards first); the waste top home or onto the tableau; any card home;
 // shifting a run to free a card for its foundation; emptying a column for a waiting king; drawing.
 class PlayerModel {
-public:
+  public:
     explicit PlayerModel(DrawMode mode) : mode_(mode) {}
 
     // The move chosen in `position`, or nothing when there is nothing left to try.
@@ -20,7 +20,7 @@ public:
     // Plays from `start` until won, stuck, or a whole pass through the stock brought no progress.
     bool Wins(Position start) const;
 
-private:
+  private:
     DrawMode mode_;
 };
 

@@ -26,7 +26,9 @@ Card PopTop(Column& column) {
     return card;
 }
 
-void ToFoundation(Position& position, Card card) { ++position.foundations[static_cast<std::size_t>(SuitIndex(card))]; }
+void ToFoundation(Position& position, Card card) {
+    ++position.foundations[static_cast<std::size_t>(SuitIndex(card))];
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ bool IsValid(const Position& position) {
     }
     for (const auto& column : position.columns) {
         const int size = static_cast<int>(column.cards.size());
-        if (column.faceDown < 0 || (size > 0 && column.faceDown >= size) || (size == 0 && column.faceDown != 0)) return false;
+        if (column.faceDown < 0 || (size > 0 && column.faceDown >= size) ||
+            (size == 0 && column.faceDown != 0))
+            return false;
         if (!std::all_of(column.cards.begin(), column.cards.end(), take)) return false;
     }
     if (!std::all_of(position.stock.begin(), position.stock.end(), take)) return false;
@@ -63,7 +67,8 @@ bool IsValid(const Position& position) {
 }
 
 bool IsWon(const Position& position) {
-    return std::all_of(position.foundations.begin(), position.foundations.end(), [](int height) { return height == rankCount; });
+    return std::all_of(position.foundations.begin(), position.foundations.end(),
+                       [](int height) { return height == rankCount; });
 }
 
 bool Apply(Position& position, Move move, DrawMode mode) {
@@ -140,11 +145,16 @@ std::optional<Position> Replay(Position position, std::span<const Move> moves, D
 std::string MoveText(Move move) {
     const auto column = [](int index) { return std::to_string(index + 1); };
     switch (move.kind) {
-        case MoveKind::Draw: return "draw";
-        case MoveKind::Recycle: return "recycle";
-        case MoveKind::WasteToFoundation: return "w-f";
-        case MoveKind::WasteToColumn: return "w-" + column(move.to);
-        case MoveKind::ColumnToFoundation: return column(move.from) + "-f";
+        case MoveKind::Draw:
+            return "draw";
+        case MoveKind::Recycle:
+            return "recycle";
+        case MoveKind::WasteToFoundation:
+            return "w-f";
+        case MoveKind::WasteToColumn:
+            return "w-" + column(move.to);
+        case MoveKind::ColumnToFoundation:
+            return column(move.from) + "-f";
         case MoveKind::ColumnToColumn: {
             std::string text = column(move.from);
             text += '-';
@@ -152,7 +162,8 @@ std::string MoveText(Move move) {
             if (move.count > 1) text += 'x' + std::to_string(move.count);
             return text;
         }
-        case MoveKind::FoundationToColumn: return std::string("f") + "CDHS"[move.from] + "-" + column(move.to);
+        case MoveKind::FoundationToColumn:
+            return std::string("f") + "CDHS"[move.from] + "-" + column(move.to);
     }
     return {};
 }

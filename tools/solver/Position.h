@@ -12,7 +12,9 @@ namespace solver {
 
 // Cards turned from the stock onto the waste per draw.
 enum class DrawMode : std::uint8_t { One = 1, Three = 3 };
-constexpr int DrawCount(DrawMode mode) { return static_cast<int>(mode); }
+constexpr int DrawCount(DrawMode mode) {
+    return static_cast<int>(mode);
+}
 
 struct Column {
     std::vector<Card> cards;  // bottom to top
@@ -30,8 +32,8 @@ struct Position {
 };
 
 enum class MoveKind : std::uint8_t {
-    Draw,                // turn one or three stock cards onto the waste
-    Recycle,             // empty stock: the waste (two cards or more) becomes the stock, same order
+    Draw,     // turn one or three stock cards onto the waste
+    Recycle,  // empty stock: the waste (two cards or more) becomes the stock, same order
     WasteToFoundation,
     WasteToColumn,       // to
     ColumnToFoundation,  // from

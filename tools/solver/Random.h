@@ -7,7 +7,7 @@ namespace solver {
 
 // SplitMix64 (Steele, Lea, Flood 2014): turns a seed into a stream of well-mixed words.
 class SplitMix64 {
-public:
+  public:
     explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -16,14 +16,14 @@ public:
         return z ^ (z >> 31);
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
 // xoshiro256** (Blackman, Vigna 2018), seeded from SplitMix64. The same seed gives the same
 // numbers on every platform and library, which keeps generated deals reproducible.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) {
         SplitMix64 mix(seed);
         for (auto& word : s_) word = mix.Next();
@@ -63,7 +63,7 @@ public:
         }
     }
 
-private:
+  private:
     static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t s_[4];
 };

@@ -14,10 +14,12 @@ std::uint64_t StockSeed(const Tableau& tableau, int order) {
     return SplitMix64(hash ^ static_cast<std::uint64_t>(order)).Next();
 }
 
-Deal StockOrder(const Tableau& tableau, int order) { return WithRandomStock(tableau, StockSeed(tableau, order)); }
+Deal StockOrder(const Tableau& tableau, int order) {
+    return WithRandomStock(tableau, StockSeed(tableau, order));
+}
 
-SolveShare SolveOrders(Solver& solver, const Tableau& tableau, DrawMode mode, const Limits& limits, int orders,
-                       int allowedLosses, const WinReplay* replay) {
+SolveShare SolveOrders(Solver& solver, const Tableau& tableau, DrawMode mode, const Limits& limits,
+                       int orders, int allowedLosses, const WinReplay* replay) {
     SolveShare share;
     for (int order = 0; order < orders && share.tried - share.won <= allowedLosses; ++order) {
         const Deal deal = StockOrder(tableau, order);
@@ -33,14 +35,19 @@ SolveShare SolveOrders(Solver& solver, const Tableau& tableau, DrawMode mode, co
     return share;
 }
 
-int AllowedLosses(int orders) { return orders - (95 * orders + 99) / 100; }
+int AllowedLosses(int orders) {
+    return orders - (95 * orders + 99) / 100;
+}
 
-bool WinsEnough(const SolveShare& share, int orders) { return share.tried == orders && share.tried - share.won <= AllowedLosses(orders); }
+bool WinsEnough(const SolveShare& share, int orders) {
+    return share.tried == orders && share.tried - share.won <= AllowedLosses(orders);
+}
 
 int PlayerWins(const Tableau& tableau, int orders) {
     const PlayerModel player(DrawMode::One);
     int won = 0;
-    for (int order = 0; order < orders; ++order) won += player.Wins(StartPosition(StockOrder(tableau, order))) ? 1 : 0;
+    for (int order = 0; order < orders; ++order)
+        won += player.Wins(StartPosition(StockOrder(tableau, order))) ? 1 : 0;
     return won;
 }
 

@@ -27,8 +27,8 @@ struct SolveShare {
 
 // Solves orders 0, 1, ... `orders` - 1, stopping once more than `allowedLosses` are not won (a
 // search that runs out of budget counts as not won).
-SolveShare SolveOrders(Solver& solver, const Tableau& tableau, DrawMode mode, const Limits& limits, int orders,
-                       int allowedLosses, const WinReplay* replay = nullptr);
+SolveShare SolveOrders(Solver& solver, const Tableau& tableau, DrawMode mode, const Limits& limits,
+                       int orders, int allowedLosses, const WinReplay* replay = nullptr);
 
 // At least 95 % of `orders` won.
 bool WinsEnough(const SolveShare& share, int orders);

@@ -30,9 +30,9 @@ const Keys& keys() {
     return table;
 }
 
-
 bool IsPlacing(ActionKind kind) {
-    return kind == ActionKind::TalonToColumn || kind == ActionKind::ColumnToColumn || kind == ActionKind::FoundationToColumn;
+    return kind == ActionKind::TalonToColumn || kind == ActionKind::ColumnToColumn ||
+           kind == ActionKind::FoundationToColumn;
 }
 
 // The SplitMix64 finaliser: a column's linear key is scrambled before the columns are combined,
@@ -43,10 +43,14 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t Bit(int index) { return std::uint64_t{1} << index; }
+constexpr std::uint64_t Bit(int index) {
+    return std::uint64_t{1} << index;
+}
 
 // The cards of its suit below it in rank.
-constexpr std::uint64_t LowerOfSuit(Card card) { return (Bit(RankOf(card) - 1) - 1) << (SuitIndex(card) * rankCount); }
+constexpr std::uint64_t LowerOfSuit(Card card) {
+    return (Bit(RankOf(card) - 1) - 1) << (SuitIndex(card) * rankCount);
+}
 
 // Draw three: the waste sizes (or talon places) of each remainder after division by three, as bits.
 constexpr std::uint64_t Thirds(int remainder) {
@@ -64,15 +68,17 @@ std::uint32_t ClauseBits(const Clause& clause) {
     return card(clause.cover) | (clause.empty ? 1u : 0u) << 6 | card(clause.next) << 7;
 }
 
-std::uint64_t Salted(std::uint64_t layout, std::uint64_t variant) { return (layout ^ variant << 1) | 1; }
+std::uint64_t Salted(std::uint64_t layout, std::uint64_t variant) {
+    return (layout ^ variant << 1) | 1;
+}
 
 // Each card's neighbours by rank, as cards or sets of cards.
 struct CardLinks {
-    std::array<std::uint64_t, deckSize> parents;        // the cards that take it in a column; none for a king
-    std::array<std::uint64_t, deckSize> children;       // the cards it takes
-    std::array<std::uint64_t, deckSize> predecessor;    // the card that goes home before it; empty for an ace
-    std::array<std::uint64_t, deckSize> successor;      // the card that goes home after it; empty for a king
-    std::array<Card, deckSize> twin;                    // the other card of its rank and colour
+    std::array<std::uint64_t, deckSize> parents;      // the cards that take it in a column; none for a king
+    std::array<std::uint64_t, deckSize> children;     // the cards it takes
+    std::array<std::uint64_t, deckSize> predecessor;  // the card that goes home before it; empty for an ace
+    std::array<std::uint64_t, deckSize> successor;    // the card that goes home after it; empty for a king
+    std::array<Card, deckSize> twin;                  // the other card of its rank and colour
     std::uint64_t kings = 0;
 
     CardLinks() {
@@ -81,7 +87,8 @@ struct CardLinks {
             const int rank = RankOf(card);
             const Suit first = IsRed(card) ? Suit::Clubs : Suit::Diamonds;
             const Suit second = IsRed(card) ? Suit::Spades : Suit::Hearts;
-            parents[card] = rank == rankCount ? 0 : Bit(MakeCard(first, rank + 1)) | Bit(MakeCard(second, rank + 1));
+            parents[card] =
+                rank == rankCount ? 0 : Bit(MakeCard(first, rank + 1)) | Bit(MakeCard(second, rank + 1));
             children[card] = rank == 1 ? 0 : Bit(MakeCard(first, rank - 1)) | Bit(MakeCard(second, rank - 1));
             predecessor[card] = rank == 1 ? 0 : Bit(card - 1);
             successor[card] = rank == rankCount ? 0 : Bit(card + 1);
@@ -112,7 +119,8 @@ void SortByKeys(ActionList& list, std::array<int, maxActions>& keys) {
     }
 }
 
-SearchState::SearchState(const Position& position, DrawMode mode) : draw_(static_cast<std::uint8_t>(DrawCount(mode))) {
+SearchState::SearchState(const Position& position, DrawMode mode)
+    : draw_(static_cast<std::uint8_t>(DrawCount(mode))) {
     if (!IsValid(position)) throw std::invalid_argument("invalid position");
     const Keys& k = keys();
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -129,7 +137,8 @@ SearchState::SearchState(const Position& position, DrawMode mode) : draw_(static
     }
     for (std::size_t suit = 0; suit < found_.size(); ++suit) {
         found_[suit] = static_cast<std::uint8_t>(position.foundations[suit]);
-        for (int rank = 1; rank <= position.foundations[suit]; ++rank) hash_ ^= k.home[MakeCard(static_cast<Suit>(suit), rank)];
+        for (int rank = 1; rank <= position.foundations[suit]; ++rank)
+            hash_ ^= k.home[MakeCard(static_cast<Suit>(suit), rank)];
         home_ = static_cast<std::uint8_t>(home_ + position.foundations[suit]);
     }
     for (const Card card : position.waste) talon_[talonSize_++] = card;
@@ -143,16 +152,20 @@ StateKey SearchState::Key() const {
     for (const Pile& pile : columns_) layout ^= Mix(pile.hash);
     const std::uint32_t clause = ClauseBits(pending_);
     const int waste = WasteId(waste_);
-    return {Salted(layout, static_cast<std::uint64_t>(waste) | std::uint64_t{clause} << wasteBits), layout, DominatingWasteSizes(), clause};
+    return {Salted(layout, static_cast<std::uint64_t>(waste) | std::uint64_t{clause} << wasteBits), layout,
+            DominatingWasteSizes(), clause};
 }
 
-int SearchState::WasteId(int waste) const { return draw_ == 1 ? 0 : OnCycle(waste) ? cycleWaste : waste; }
+int SearchState::WasteId(int waste) const {
+    return draw_ == 1 ? 0 : OnCycle(waste) ? cycleWaste : waste;
+}
 
 // Every waste size reaches the cycle; one off it is reached only from smaller sizes off it.
 std::uint64_t SearchState::DominatingWasteSizes() const {
     const std::uint64_t own = Bit(WasteId(waste_));
     if (draw_ == 1) return own;
-    if (waste_ == talonSize_ || OnCycle(waste_)) return own | ((Bit(talonSize_) - 1) & (talonSize_ >= 2 ? ~thirds[0] : ~std::uint64_t{0}));
+    if (waste_ == talonSize_ || OnCycle(waste_))
+        return own | ((Bit(talonSize_) - 1) & (talonSize_ >= 2 ? ~thirds[0] : ~std::uint64_t{0}));
     return own | (thirds[waste_ % 3] & (Bit(waste_) - 1));
 }
 
@@ -182,7 +195,9 @@ std::uint64_t ShiftedToHand(int place, std::uint64_t gone, int talonSize) {
 
 }  // namespace
 
-bool SearchState::CannotWin() const { return Relax(noCard).home != Bit(deckSize) - 1; }
+bool SearchState::CannotWin() const {
+    return Relax(noCard).home != Bit(deckSize) - 1;
+}
 
 void SearchState::FindTwinsFirst() {
     const CardLinks& links = cardLinks();
@@ -194,7 +209,8 @@ void SearchState::FindTwinsFirst() {
             for (int j = 0; j < pile.size; ++j) {
                 const Card card = pile.cards[static_cast<std::size_t>(j)];
                 const Card twin = links.twin[card];
-                if (RankOf(card) == rankCount || (talon >> twin & 1) == 0 || (twinFirst_ >> card & 1) != 0) continue;
+                if (RankOf(card) == rankCount || (talon >> twin & 1) == 0 || (twinFirst_ >> card & 1) != 0)
+                    continue;
                 if ((Relax(twin).off >> card & 1) == 0) {
                     twinFirst_ |= Bit(card);
                     grown = true;
@@ -212,7 +228,7 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
     std::uint64_t inColumn = 0;
     std::uint64_t faceUp = 0;
     std::uint64_t twinAbove = 0;  // column cards with the other card of their rank and colour higher up
-    bool empty = false;  // some column is or can become empty
+    bool empty = false;           // some column is or can become empty
     const CardLinks& links = cardLinks();
     for (int i = 0; i < columnCount; ++i) {
         const Pile& pile = columns_[static_cast<std::size_t>(i)];
@@ -250,7 +266,8 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
     std::uint64_t off = 0;      // gets off the card under it, or out of its column
     std::uint64_t uncover = 0;  // lies in a column with nothing on it at some time
     std::uint64_t home = 0;     // can reach its foundation
-    for (int suit = 0; suit < suitCount; ++suit) home |= (Bit(found_[static_cast<std::size_t>(suit)]) - 1) << (suit * rankCount);
+    for (int suit = 0; suit < suitCount; ++suit)
+        home |= (Bit(found_[static_cast<std::size_t>(suit)]) - 1) << (suit * rankCount);
     const std::uint64_t all = Bit(deckSize) - 1;
     const auto has = [](std::uint64_t set, Card card) { return (set >> card & 1) != 0; };
     // Cards that can act now: on a foundation, at hand, or face up or uncovered in a column. The
@@ -272,7 +289,9 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
         queue &= queue - 1;
         const bool ready = (links.predecessor[card] & ~home) == 0;
         // Whether it can be put on another card than `under` or, a king, into an empty column.
-        const auto placed = [&](std::uint64_t under) { return links.parents[card] == 0 ? empty : (links.parents[card] & uncover & ~under) != 0; };
+        const auto placed = [&](std::uint64_t under) {
+            return links.parents[card] == 0 ? empty : (links.parents[card] & uncover & ~under) != 0;
+        };
         bool goneHome = false;
         if (has(talon, card)) {
             if (!has(uncover, card) && placed(0)) uncovered(card);
@@ -283,7 +302,8 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
                 std::uint64_t shown = place[card] > 0 ? Bit(place[card] - 1) : 0;
                 if (draw_ != 1) shown |= ShiftedToHand(place[card], leftPlaces, talonSize_);
                 for (std::uint64_t fresh = shown & ~handPlaces; fresh != 0; fresh &= fresh - 1) {
-                    const std::uint64_t bit = Bit(talon_[static_cast<std::size_t>(std::countr_zero(fresh))]) & ~pinnedBit;
+                    const std::uint64_t bit =
+                        Bit(talon_[static_cast<std::size_t>(std::countr_zero(fresh))]) & ~pinnedBit;
                     live |= bit;
                     queue |= bit;
                 }
@@ -304,8 +324,10 @@ SearchState::Relaxation SearchState::Relax(Card pinned) const {
             const bool twinHomeFirst = has(home, twin) && (LowerOfSuit(twin) & beneath[card]) == 0;
             const bool twinWaits = twinOut && !twinHomeFirst && links.parents[card] != 0;
             const std::uint64_t twinUnder = has(inColumn, twin) ? below[twin] : 0;
-            const bool parentLeft = !twinWaits || std::popcount(links.parents[card] & (uncover | twinUnder) & ~below[card]) == 2;
-            if (!has(off, card) && (has(faceUp, card) || free) && ((free && ready) || (placed(below[card]) && parentLeft))) {
+            const bool parentLeft =
+                !twinWaits || std::popcount(links.parents[card] & (uncover | twinUnder) & ~below[card]) == 2;
+            if (!has(off, card) && (has(faceUp, card) || free) &&
+                ((free && ready) || (placed(below[card]) && parentLeft))) {
                 off |= Bit(card);
                 if (below[card] != 0) {
                     queue |= below[card];
@@ -335,12 +357,14 @@ bool SearchState::IsSafeHome(Card card) const {
     const int twin = 3 - suit;  // clubs and spades, diamonds and hearts
     const int opposite1 = red ? 0 : 1;
     const int opposite2 = red ? 3 : 2;
-    return found_[static_cast<std::size_t>(opposite1)] >= rank - 1 && found_[static_cast<std::size_t>(opposite2)] >= rank - 1 &&
+    return found_[static_cast<std::size_t>(opposite1)] >= rank - 1 &&
+           found_[static_cast<std::size_t>(opposite2)] >= rank - 1 &&
            found_[static_cast<std::size_t>(twin)] >= rank - 2;
 }
 
 bool SearchState::IsColumnTop(Card card) const {
-    return std::any_of(columns_.begin(), columns_.end(), [card](const Pile& pile) { return pile.size > 0 && pile.Top() == card; });
+    return std::any_of(columns_.begin(), columns_.end(),
+                       [card](const Pile& pile) { return pile.size > 0 && pile.Top() == card; });
 }
 
 std::uint64_t SearchState::ReachableTalon() const {
@@ -350,7 +374,8 @@ std::uint64_t SearchState::ReachableTalon() const {
     if (draw_ == 1) return talon;
     // The waste top, the tops the draws of this pass show, the last card, and after a recycle
     // (which needs two waste cards) the tops of a whole pass.
-    std::uint64_t mask = (waste_ > 0 ? Bit(waste_ - 1) : 0) | Bit(n - 1) | (thirds[(waste_ + 2) % 3] & talon & ~(Bit(waste_) - 1));
+    std::uint64_t mask = (waste_ > 0 ? Bit(waste_ - 1) : 0) | Bit(n - 1) |
+                         (thirds[(waste_ + 2) % 3] & talon & ~(Bit(waste_) - 1));
     if (n >= 2) mask |= thirds[2] & talon;
     return mask;
 }
@@ -365,8 +390,9 @@ int SearchState::FirstEmptyColumn() const {
 void SearchState::Generate(ActionList& list) const {
     list.size = 0;
     const auto add = [&list](ActionKind kind, int from, int to, int start, int score) {
-        list.items[static_cast<std::size_t>(list.size++)] = {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                                                             static_cast<std::uint8_t>(start), static_cast<std::int8_t>(score)};
+        list.items[static_cast<std::size_t>(list.size++)] = {
+            kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+            static_cast<std::uint8_t>(start), static_cast<std::int8_t>(score)};
     };
     const int empty = FirstEmptyColumn();
     // Per card, the columns whose top takes it (kings aside).
@@ -393,11 +419,14 @@ void SearchState::Generate(ActionList& list) const {
     // empty column), or changing the foundations.
     int coverColumn = -1;
     for (int i = 0; i < columnCount && pending_.cover != noCard; ++i) {
-        if (columns_[static_cast<std::size_t>(i)].size > 0 && columns_[static_cast<std::size_t>(i)].Top() == pending_.cover) coverColumn = i;
+        if (columns_[static_cast<std::size_t>(i)].size > 0 &&
+            columns_[static_cast<std::size_t>(i)].Top() == pending_.cover)
+            coverColumn = i;
     }
     const bool anyTarget = pending_ == Clause{};
     const auto targetAllowed = [&](int column) {
-        return anyTarget || column == coverColumn || (pending_.empty && columns_[static_cast<std::size_t>(column)].size == 0);
+        return anyTarget || column == coverColumn ||
+               (pending_.empty && columns_[static_cast<std::size_t>(column)].size == 0);
     };
     const auto addPlacing = [&](ActionKind kind, int from, int to, int start, int score) {
         if (targetAllowed(to)) add(kind, from, to, start, score);
@@ -407,7 +436,9 @@ void SearchState::Generate(ActionList& list) const {
         const int index = std::countr_zero(mask);
         const Card card = talon_[static_cast<std::size_t>(index)];
         if (FitsFoundation(card)) add(ActionKind::TalonToFoundation, index, 0, 0, 80);
-        forEachTarget(card, -1, [&](int j) { addPlacing(ActionKind::TalonToColumn, index, j, 0, RankOf(card) == rankCount ? 40 : 60); });
+        forEachTarget(card, -1, [&](int j) {
+            addPlacing(ActionKind::TalonToColumn, index, j, 0, RankOf(card) == rankCount ? 40 : 60);
+        });
     }
 
     for (int i = 0; i < columnCount; ++i) {
@@ -415,13 +446,15 @@ void SearchState::Generate(ActionList& list) const {
         if (pile.size == 0) continue;
         const int hidden = pile.hidden;
         if (FitsFoundation(pile.Top())) {
-            const int score = pile.size - 1 == hidden && hidden > 0 ? 100 + hidden : (pile.size == 1 ? 70 : 45);
+            const int score =
+                pile.size - 1 == hidden && hidden > 0 ? 100 + hidden : (pile.size == 1 ? 70 : 45);
             add(ActionKind::ColumnToFoundation, i, 0, 0, score);
         }
         for (int start = hidden; start < pile.size; ++start) {
             if (start == 0 && RankOf(pile.cards[0]) == rankCount) continue;  // a king already at the bottom
             const int score = start > hidden ? 20 : (hidden > 0 ? 90 + hidden : 50);
-            forEachTarget(pile.cards[static_cast<std::size_t>(start)], i, [&](int j) { addPlacing(ActionKind::ColumnToColumn, i, j, start, score); });
+            forEachTarget(pile.cards[static_cast<std::size_t>(start)], i,
+                          [&](int j) { addPlacing(ActionKind::ColumnToColumn, i, j, start, score); });
         }
     }
 
@@ -433,7 +466,8 @@ void SearchState::Generate(ActionList& list) const {
         forEachTarget(card, -1, [&](int j) { add(ActionKind::FoundationToColumn, suit, j, 0, 10); });
     }
     std::array<int, maxActions> scores;
-    for (int i = 0; i < list.size; ++i) scores[static_cast<std::size_t>(i)] = list.items[static_cast<std::size_t>(i)].score;
+    for (int i = 0; i < list.size; ++i)
+        scores[static_cast<std::size_t>(i)] = list.items[static_cast<std::size_t>(i)].score;
     SortByKeys(list, scores);
 }
 
@@ -454,10 +488,14 @@ bool SearchState::Play(Action action, std::vector<Move>* record) {
 Card SearchState::MovedCard(const Action& action) const {
     switch (action.kind) {
         case ActionKind::TalonToFoundation:
-        case ActionKind::TalonToColumn: return talon_[action.from];
-        case ActionKind::ColumnToFoundation: return columns_[action.from].Top();
-        case ActionKind::ColumnToColumn: return columns_[action.from].cards[action.start];
-        case ActionKind::FoundationToColumn: return MakeCard(static_cast<Suit>(action.from), found_[action.from]);
+        case ActionKind::TalonToColumn:
+            return talon_[action.from];
+        case ActionKind::ColumnToFoundation:
+            return columns_[action.from].Top();
+        case ActionKind::ColumnToColumn:
+            return columns_[action.from].cards[action.start];
+        case ActionKind::FoundationToColumn:
+            return MakeCard(static_cast<Suit>(action.from), found_[action.from]);
     }
     return noCard;
 }
@@ -465,7 +503,8 @@ Card SearchState::MovedCard(const Action& action) const {
 bool SearchState::Met(const Action& action, Card moved, bool filledEmpty) const {
     if (pending_.empty && filledEmpty) return true;
     if (pending_.next != noCard && IsHome(pending_.next)) return true;
-    const bool toHome = action.kind == ActionKind::TalonToFoundation || action.kind == ActionKind::ColumnToFoundation;
+    const bool toHome =
+        action.kind == ActionKind::TalonToFoundation || action.kind == ActionKind::ColumnToFoundation;
     const bool fromHome = action.kind == ActionKind::FoundationToColumn;
     const Card cover = pending_.cover;
     if (cover == noCard) return false;

@@ -11,7 +11,13 @@ namespace solver::detail {
 inline constexpr int columnCapacity = 32;
 inline constexpr int maxActions = 160;  // each card has at most three destinations
 
-enum class ActionKind : std::uint8_t { TalonToFoundation, TalonToColumn, ColumnToFoundation, ColumnToColumn, FoundationToColumn };
+enum class ActionKind : std::uint8_t {
+    TalonToFoundation,
+    TalonToColumn,
+    ColumnToFoundation,
+    ColumnToColumn,
+    FoundationToColumn
+};
 
 // One step of the search: a card or run put somewhere. A talon card is first brought to the top
 // of the waste by whatever draws and recycles that takes.
@@ -72,7 +78,7 @@ struct StateKey {
 // Stock and waste are kept as one talon in drawing order: the waste is its first `waste_` cards.
 // Taking a card never changes the order of the others, so the talon is fully known at all times.
 class SearchState {
-public:
+  public:
     // Throws std::invalid_argument when the position is not valid or too tall for the search.
     SearchState(const Position& position, DrawMode mode);
 
@@ -112,7 +118,7 @@ public:
     // Plays every card home greedily; false (state then undefined) if it gets stuck.
     bool Finish(std::vector<Move>* record);
 
-private:
+  private:
     struct Pile {
         std::array<Card, columnCapacity> cards;
         std::uint8_t size = 0;
@@ -121,7 +127,9 @@ private:
         Card Top() const { return cards[size - 1u]; }
     };
 
-    bool FitsFoundation(Card card) const { return found_[static_cast<std::size_t>(SuitIndex(card))] == RankOf(card) - 1; }
+    bool FitsFoundation(Card card) const {
+        return found_[static_cast<std::size_t>(SuitIndex(card))] == RankOf(card) - 1;
+    }
     bool IsHome(Card card) const { return found_[static_cast<std::size_t>(SuitIndex(card))] >= RankOf(card); }
     // What the loss proof grows: the cards that can reach their foundation, and those that can get
     // off the card under them. `pinned` (a talon card, or none) is kept in the talon.
@@ -161,7 +169,7 @@ private:
     bool deferHome_ = false;
     Clause pending_;
     std::uint64_t twinFirst_ = 0;  // see FindTwinsFirst
-    std::uint64_t hash_ = 0;  // Zobrist key of the foundations
+    std::uint64_t hash_ = 0;       // Zobrist key of the foundations
 };
 
 }  // namespace solver::detail

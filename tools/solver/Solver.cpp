@@ -17,9 +17,12 @@ using detail::SearchState;
 
 std::string_view OutcomeName(Outcome outcome) {
     switch (outcome) {
-        case Outcome::Won: return "won";
-        case Outcome::Lost: return "lost";
-        case Outcome::Unknown: return "unknown";
+        case Outcome::Won:
+            return "won";
+        case Outcome::Lost:
+            return "lost";
+        case Outcome::Unknown:
+            return "unknown";
     }
     return {};
 }
@@ -28,7 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 }  // namespace
 
@@ -54,7 +59,7 @@ struct Solver::Search {
         std::size_t first;  // where its children played so far begin in `nodes`; they run to its end
         std::size_t next;   // the next of them to look at
         ActionList actions;
-        int played = 0;     // actions played so far
+        int played = 0;  // actions played so far
     };
 
     // Starts a depth-first search from `root`, in the generated order or, with `random`, a shuffled one.
@@ -73,14 +78,15 @@ struct Solver::Search {
     detail::VisitedSet visited;
     std::vector<Node> nodes;    // the root, then the children played of each frame from the root up
     std::vector<Frame> frames;  // the path the search stands on: from the root to a won state when won
-    Random* random = nullptr;  // the shuffle of a dive
-    bool won = false;  // the path ends in a won state
+    Random* random = nullptr;   // the shuffle of a dive
+    bool won = false;           // the path ends in a won state
 };
 
 namespace {
 
 // The game moves of a winning path, replayed from the start with recording.
-std::vector<Move> PathMoves(const Position& start, DrawMode mode, const std::vector<Action>& path, bool finish) {
+std::vector<Move> PathMoves(const Position& start, DrawMode mode, const std::vector<Action>& path,
+                            bool finish) {
     std::vector<Move> moves;
     SearchState state(start, mode);
     state.AutoPlay(&moves);
@@ -107,7 +113,9 @@ constexpr std::uint64_t diveSeed = 0x44495645;
 // Reorders generated actions by score plus noise, so that each dive takes other branches first.
 void Shuffle(ActionList& list, Random& random) {
     std::array<int, detail::maxActions> keys;
-    for (int i = 0; i < list.size; ++i) keys[static_cast<std::size_t>(i)] = list.items[static_cast<std::size_t>(i)].score + static_cast<int>(random.Below(shuffleSpread));
+    for (int i = 0; i < list.size; ++i)
+        keys[static_cast<std::size_t>(i)] =
+            list.items[static_cast<std::size_t>(i)].score + static_cast<int>(random.Below(shuffleSpread));
     detail::SortByKeys(list, keys);
 }
 
@@ -181,8 +189,10 @@ Solver::Search::Result Solver::Search::Continue(std::uint64_t maxStates, const D
         ++result.states;
         // Nothing below a state the loss proof rules out can win. Such states mostly follow a card
         // turned face up, or in draw three a card taken from the talon; elsewhere it is spared.
-        const bool talon = child.via.kind == detail::ActionKind::TalonToColumn || child.via.kind == detail::ActionKind::TalonToFoundation;
-        const bool telling = (talon && child.state.DrawsThree()) || child.state.FaceDown() < nodes[frame.node].state.FaceDown();
+        const bool talon = child.via.kind == detail::ActionKind::TalonToColumn ||
+                           child.via.kind == detail::ActionKind::TalonToFoundation;
+        const bool telling = (talon && child.state.DrawsThree()) ||
+                             child.state.FaceDown() < nodes[frame.node].state.FaceDown();
         if (telling && child.state.CannotWin()) continue;
         won = Enter(index);
     }
@@ -202,12 +212,16 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         return result;
     }
 
-    const auto left = [&] { return limits.maxStates == 0 ? 0 : limits.maxStates - std::min(limits.maxStates, result.states); };
+    const auto left = [&] {
+        return limits.maxStates == 0 ? 0 : limits.maxStates - std::min(limits.maxStates, result.states);
+    };
     const auto budgetLeft = [&] { return (limits.maxStates == 0 || left() > 0) && !deadline.Passed(); };
     const Search* answered = nullptr;  // the search that won or searched its whole space
     // Runs `search` on over `wanted` states of the budget (zero: all that is left); true once it answered.
     const auto step = [&](Search& search, std::uint64_t wanted) {
-        const std::uint64_t allowed = limits.maxStates == 0 ? wanted : wanted == 0 ? left() : std::min(wanted, left());
+        const std::uint64_t allowed = limits.maxStates == 0 ? wanted
+                                      : wanted == 0         ? left()
+                                                            : std::min(wanted, left());
         const Search::Result run = search.Continue(allowed, deadline);
         result.states += run.states;
         if (search.won || !run.exhausted) answered = &search;
@@ -233,7 +247,8 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         main.Start(full, nullptr);
         int dive = 0;
         const auto round = [&] {
-            for (const int end = dive + diveCount; answered == nullptr && dive < end && budgetLeft(); ++dive) {
+            for (const int end = dive + diveCount; answered == nullptr && dive < end && budgetLeft();
+                 ++dive) {
                 Random random(diveSeed + static_cast<std::uint64_t>(dive));
                 if (dive > 0 || defer) {
                     dive_->Start(root, dive == 0 ? nullptr : &random);
@@ -243,7 +258,8 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
             }
         };
         round();
-        if (answered == nullptr && budgetLeft() && result.states < secondRoundAt) step(main, secondRoundAt - result.states);
+        if (answered == nullptr && budgetLeft() && result.states < secondRoundAt)
+            step(main, secondRoundAt - result.states);
         if (answered == nullptr) round();
         if (answered == nullptr && budgetLeft()) step(main, 0);
     }
@@ -252,7 +268,8 @@ SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& li
         result.outcome = Outcome::Won;
         result.moves = PathMoves(start, mode, answered->Path(), !answered->StandsOnWon());
         const auto end = Replay(start, result.moves, mode);
-        if (!end || !IsWon(*end)) throw std::logic_error("solver produced a game that does not replay to a win");
+        if (!end || !IsWon(*end))
+            throw std::logic_error("solver produced a game that does not replay to a win");
     } else {
         result.outcome = answered != nullptr ? Outcome::Lost : Outcome::Unknown;
     }

@@ -37,7 +37,7 @@ struct SolveResult {
 // Depth-first search over full-information positions with a transposition set. One solver serves
 // one thread at a time and keeps its memory between calls.
 class Solver {
-public:
+  public:
     Solver();
     ~Solver();
     Solver(const Solver&) = delete;
@@ -47,7 +47,7 @@ public:
     // move by move on the plain rules of Position and ends with every card on the foundations.
     SolveResult Solve(const Position& start, DrawMode mode, const Limits& limits);
 
-private:
+  private:
     struct Search;
     std::unique_ptr<Search> search_;  // the full search
     std::unique_ptr<Search> dive_;

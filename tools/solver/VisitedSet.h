@@ -18,7 +18,8 @@ struct PageAllocator {
     template <typename U>
     PageAllocator(const PageAllocator<U>&) {}
     T* allocate(std::size_t n) {
-        void* memory = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* memory =
+            mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) throw std::bad_alloc();
         return static_cast<T*>(memory);
     }
@@ -29,7 +30,7 @@ struct PageAllocator {
 // Set of non-zero 64-bit position keys: open addressing, linear probing, doubled at three quarters
 // load. A key's place follows from its high bits, so keys that differ only in low bits lie in one run.
 class VisitedSet {
-public:
+  public:
     VisitedSet() { Clear(); }
 
     // Empties the set and gives back memory a large search took.
@@ -69,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     using Slots = std::vector<std::uint64_t, PageAllocator<std::uint64_t>>;
     static constexpr std::size_t initialSlots = std::size_t{1} << 14;
 

@@ -102,17 +102,20 @@ engine::AudioClipPtr HeadlessAudio::LoadClip(const std::string& path) {
 }
 
 int HeadlessAudio::Play(const engine::AudioClip& clip, float) {
+    if (played_.size() >= 2 * kKeptPlays) played_.erase(played_.begin(), played_.end() - kKeptPlays);
     played_.push_back({clip.path, now_});
-    voiceEnds_.push_back(now_ + clip.length);
-    return int(voiceEnds_.size()) - 1;
+    std::erase_if(voiceEnds_, [this](const auto& voice) { return voice.second <= now_; });
+    voiceEnds_[nextVoice_] = now_ + clip.length;
+    return nextVoice_++;
 }
 
 bool HeadlessAudio::IsPlaying(int voice) {
-    return voice >= 0 && size_t(voice) < voiceEnds_.size() && now_ < voiceEnds_[size_t(voice)];
+    auto it = voiceEnds_.find(voice);
+    return it != voiceEnds_.end() && now_ < it->second;
 }
 
 void HeadlessAudio::Stop(int voice) {
-    if (voice >= 0 && size_t(voice) < voiceEnds_.size()) voiceEnds_[size_t(voice)] = now_;
+    voiceEnds_.erase(voice);
 }
 
 HeadlessPlatform::HeadlessPlatform(engine::Vector2Int windowSize) : size_(CappedWindow(windowSize)) {}

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -17,14 +18,14 @@ struct DrawRecord {
 };
 
 class HeadlessRenderer : public engine::Renderer {
-public:
+  public:
     explicit HeadlessRenderer(engine::Vector2Int& size) : size_(size) {}
     engine::TexturePtr LoadTexture(const std::string& path) override;
     engine::TexturePtr CreateTexture(int width, int height, const std::vector<std::uint32_t>& rgba) override;
     engine::Vector2Int OutputSize() const override { return size_; }
     void BeginFrame(engine::Color) override;
-    void DrawTexture(const engine::Texture& texture, const engine::Rect& source, const engine::ScreenQuad& target,
-                     engine::Color tint) override;
+    void DrawTexture(const engine::Texture& texture, const engine::Rect& source,
+                     const engine::ScreenQuad& target, engine::Color tint) override;
     void FillQuad(const engine::ScreenQuad& target, engine::Color color) override;
     void DrawText(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
                   const engine::ScreenQuad& box) override;
@@ -38,7 +39,7 @@ public:
     // What the last finished frame drew, in order.
     const std::vector<DrawRecord>& lastFrame() const { return last_; }
 
-private:
+  private:
     engine::Vector2Int& size_;
     std::vector<DrawRecord> current_;
     std::vector<DrawRecord> last_;
@@ -51,24 +52,27 @@ struct PlayRecord {
 };
 
 class HeadlessAudio : public engine::AudioDevice {
-public:
+  public:
     explicit HeadlessAudio(const double& now) : now_(now) {}
     engine::AudioClipPtr LoadClip(const std::string& path) override;
     int Play(const engine::AudioClip& clip, float volume) override;
     bool IsPlaying(int voice) override;
     void Stop(int voice) override;
+    // The sounds played, oldest first: the latest kKeptPlays at least, so a long run stays small.
     const std::vector<PlayRecord>& played() const { return played_; }
+    static constexpr size_t kKeptPlays = 4096;
 
-private:
+  private:
     const double& now_;
     std::vector<PlayRecord> played_;
-    std::vector<double> voiceEnds_;
+    int nextVoice_ = 0;
+    std::unordered_map<int, double> voiceEnds_;  // the voices still sounding, by id
 };
 
 // No window, no audio device: virtual time that advances only when the engine waits, and a
 // queue of events that tests fill.
 class HeadlessPlatform : public engine::Platform {
-public:
+  public:
     explicit HeadlessPlatform(engine::Vector2Int windowSize = {720, 1280});
 
     std::string Name() const override { return "headless"; }
@@ -85,7 +89,7 @@ public:
     HeadlessRenderer& headlessRenderer() { return renderer_; }
     HeadlessAudio& headlessAudio() { return audio_; }
 
-private:
+  private:
     engine::Vector2Int size_;
     double now_ = 0;
     std::deque<engine::PlatformEvent> queue_;
