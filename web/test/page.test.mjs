@@ -1,8 +1,9 @@
 // The web page in Debian's headless Chromium: the deal appears, a tap on the stock turns a card, a
-// drag moves a card to a column, undo takes it back, a reload finds the game as it was, a finger
-// drags as the mouse does (a second finger is ignored), and a browser that refuses storage plays on
-// in memory and says so. Each picture is compared with what the desktop program draws of the same
-// saved game. Run by scripts/web-test.sh, which names the built page and the desktop programs:
+// hidden page pauses the game, a drag moves a card to a column, undo takes it back, a reload finds
+// the game as it was, a finger drags as the mouse does (a second finger is ignored), and a browser
+// that refuses storage plays on in memory and says so. Each picture is compared with what the
+// desktop program draws of the same saved game. Run by scripts/web-test.sh, which names the built
+// page and the desktop programs:
 //   SOLITAIRE_WEB_DIR  the built page     SOLITAIRE_DESKTOP  the desktop program
 //   SOLITAIRE_PROBE    the window test's helper (plans the moves, reads the saved game)
 //   SOLITAIRE_WEB_PICTURES  where the pictures are kept for a look (optional)
@@ -94,6 +95,25 @@ test("a tap on the stock turns a card", async () => {
   }
   await assertLikeDesktop("stock", await waitStill(page));
   await assertChanged("dealt", "stock");
+});
+
+test("a hidden page pauses the game: its clock stands still until the page is shown", async () => {
+  // The bar above the table, where only the clock changes while the game rests.
+  const bar = async () => Buffer.from(await page.screenshot({type: "png", clip: {x: 0, y: 0, width: 720, height: 64}}));
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, "hidden", {configurable: true, get: () => hidden});
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  const shown = await bar();
+  await sleep(2500);
+  assert.ok(!shown.equals(await bar()), "the clock does not run before the page is hidden");
+  await setHidden(true);
+  await sleep(500);
+  const hidden = await bar();
+  await sleep(2500);
+  const stillHidden = await bar();
+  await setHidden(false);
+  assert.ok(hidden.equals(stillHidden), "the clock runs while the page is hidden");
 });
 
 async function mouseDrag(from, to) {
