@@ -15,7 +15,10 @@ packages=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   libglib2.0-dev dbus-daemon
+  emscripten dpkg-dev tcl chromium nodejs
 )
+# npm comes with some builds of nodejs; Debian's own package only where it did not.
+command -v npm >/dev/null || packages+=(npm)
 scripts/install-packages.sh "${packages[@]}"
 
 if [ ! -f "$build_dir/build.ninja" ]; then

@@ -10,6 +10,7 @@
 #include "app/AppPaths.h"
 #include "app/Bot.h"
 #include "app/DataDirLock.h"
+#include "app/MainLoop.h"
 #include "app/RotateKey.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -116,7 +117,10 @@ int RunApp(const AppOptions& options) {
     engineOptions.assetsPath = assets;
     engineOptions.dataPath = dataDir;
     engineOptions.seed = options.seed;
-    engine::Engine engine(*platform, engineOptions);
+    // On the heap, as the platform is: in the web page the frames go on after this function's stack
+    // is given up (RunMainLoop).
+    auto running = std::make_unique<engine::Engine>(*platform, engineOptions);
+    engine::Engine& engine = *running;
     engine.Service<RotateKey>();
     RegisterGameScenes(engine.scenes());
     if (!options.screen.empty()) OpenScreenOnFirstDeal(options.screen);
@@ -129,7 +133,7 @@ int RunApp(const AppOptions& options) {
         std::printf("%s\n", report.ToJson().c_str());
         return report.violations == 0 ? 0 : 1;
     }
-    engine.Run(options.frames);
+    RunMainLoop(engine, options.frames);
 
     if (!options.screenshot.empty() && !platform->renderer().SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "solitaire: cannot write the screenshot %s\n", options.screenshot.c_str());

@@ -70,6 +70,11 @@ class Socket {
 // socket takes datagrams from that address and port only; false when the server cannot be
 // reached (logged).
 bool SendRequest(const Socket& socket, const std::string& host, std::uint16_t port, const Packet& request) {
+#ifdef __EMSCRIPTEN__
+    // A web page has no UDP (the browser would try a WebSocket to a made-up address instead).
+    engine::Debug::LogError("GetNetworkTime cannot reach " + host + " from a web page");
+    return false;
+#endif
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;

@@ -14,7 +14,7 @@ std::optional<PixelImage> PixelImage::LoadPng(const std::string& filePath) {
     std::ostringstream bytes;
     std::string error = "cannot be read";
     std::optional<PixelImage> image;
-    if (in && bytes << in.rdbuf()) image = detail::DecodePng(bytes.view(), kMaxDecodedSide, error, nullptr);
+    if (in && bytes << in.rdbuf()) image = detail::DecodePng(bytes.str(), kMaxDecodedSide, error, nullptr);
     if (!image) Debug::LogWarning("PixelImage: '" + filePath + "' " + error);
     return image;
 }

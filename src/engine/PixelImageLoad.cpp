@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/WorkerThreads.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,11 @@ constexpr std::size_t kReadChunk = std::size_t(1) << 20;
 std::shared_ptr<PixelImageLoad> PixelImageLoad::Start(std::string filePath, std::uintmax_t maxFileBytes,
                                                       int maxSide) {
     std::shared_ptr<PixelImageLoad> load(new PixelImageLoad(std::move(filePath)));
+    if constexpr (!kWorkerThreads) {
+        // Bounded by the file size and the decoded side: one long frame when a picture is chosen.
+        load->Run(maxFileBytes, maxSide);
+        return load;
+    }
     try {
         load->worker_ =
             std::thread([raw = load.get(), maxFileBytes, maxSide] { raw->Run(maxFileBytes, maxSide); });

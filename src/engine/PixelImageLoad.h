@@ -14,7 +14,7 @@ namespace engine {
 // frames nothing: the main thread polls isDone() (a routine waits with Wait::Until) and then
 // makes a texture of image(). A file over maxFileBytes is refused unread, a picture larger than
 // maxSide is scaled down (PixelImage::Decode). Dropping the last reference stops the worker at
-// its next row and waits for it.
+// its next row and waits for it. A build without worker threads reads and decodes it in Start.
 class PixelImageLoad {
   public:
     static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(32) << 20;

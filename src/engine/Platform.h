@@ -117,6 +117,9 @@ class Platform {
     // Blocks until an event is waiting or Seconds() reaches the moment, whichever comes first
     // (virtual time jumps to the moment unless an event is queued).
     virtual void WaitForEvents(double seconds) = 0;
+    // The player's data directory has changed (a preference commit): a backend that keeps it in
+    // memory starts copying it to lasting storage. On a real disk there is nothing to do.
+    virtual void PersistData() {}
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefsWriter.h"
 #include "engine/SqliteStatement.h"
+#include "engine/WorkerThreads.h"
 
 namespace engine {
 
@@ -96,11 +97,14 @@ class PrefsStore : public EngineService {
             unflushed_ = true;
         }
         pending_ = {};
+        // Without a writer thread the commit is done: it goes on to lasting storage at once.
+        if constexpr (!kWorkerThreads) Flush();
     }
 
     bool Flush() {
         if (!writer_) return false;
         bool onDisk = writer_->Flush();
+        if (unflushed_) Engine::Get().platform().PersistData();
         unflushed_ = false;
         ReportFailure();
         return onDisk;

@@ -8,8 +8,10 @@ namespace engine {
 // disk. Writes are kept in memory until Save() hands them to a writer thread, which commits each
 // save whole, in order (WAL, full synchronous), while the frame goes on; the next frame starts
 // once they are on disk (so a kill loses at most the saves of the frame it hits), and Flush()
-// waits for them at once. A value on disk survives a crash or power cut. What is saved on pausing
-// is on disk within that frame, and an engine that ends has committed everything.
+// waits for them at once; then the backend is told to make them last (Platform::PersistData). A
+// build without worker threads commits each save at once, on the frame. A value on disk survives
+// a crash or power cut. What is saved on pausing is on disk within that frame, and an engine that
+// ends has committed everything.
 // Only a database that SQLite reports corrupt, or that fails its quick check, is moved aside
 // (kept beside the new file) and replaced by an empty one. Any other failure to open it (a lock,
 // a full disk, a read-only file, a missing journal) leaves the file untouched: the store runs in

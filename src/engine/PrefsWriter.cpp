@@ -1,5 +1,7 @@
 #include "engine/PrefsWriter.h"
 
+#include "engine/WorkerThreads.h"
+
 namespace engine {
 
 void PrefsChanges::Merge(PrefsChanges later) {
@@ -23,7 +25,7 @@ std::unique_ptr<PrefsWriter> PrefsWriter::Start(sqlite3* db) {
         writer->db_ = nullptr;
         return nullptr;
     }
-    writer->thread_ = std::thread([w = writer.get()] { w->Run(); });
+    if constexpr (kWorkerThreads) writer->thread_ = std::thread([w = writer.get()] { w->Run(); });
     return writer;
 }
 
@@ -35,7 +37,10 @@ PrefsWriter::~PrefsWriter() {
         ++requested_;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
+    else
+        AnswerRequests();
     for (SqliteStatement* s : {&upsert_, &deleteKey_, &deleteAll_, &begin_, &commit_, &rollback_})
         s->Finalize();
     sqlite3_close_v2(db_);
@@ -48,6 +53,7 @@ void PrefsWriter::Submit(PrefsChanges changes) {
         ++requested_;
     }
     wake_.notify_one();
+    if (!thread_.joinable()) AnswerRequests();
 }
 
 bool PrefsWriter::Flush() {
@@ -55,6 +61,11 @@ bool PrefsWriter::Flush() {
     // Every request answered and nothing left: all is on disk.
     if (tried_ == requested_ && queued_.empty()) return true;
     const std::uint64_t request = ++requested_;
+    if (!thread_.joinable()) {
+        lock.unlock();
+        AnswerRequests();
+        lock.lock();
+    }
     wake_.notify_one();
     done_.wait(lock, [&] { return tried_ >= request; });
     return queued_.empty();
@@ -69,26 +80,35 @@ void PrefsWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return requested_ > tried_; });
-        const std::uint64_t request = requested_;
-        const bool last = stop_;
-        PrefsChanges changes = std::move(queued_);
-        queued_ = {};
-        if (!changes.empty()) {
-            lock.unlock();
-            bool committed = Commit(changes);
-            std::string error = committed ? "" : sqlite3_errmsg(db_);
-            if (!committed && !sqlite3_get_autocommit(db_)) rollback_.Run();
-            lock.lock();
-            failure_ = error;
-            if (!committed) {
-                changes.Merge(std::move(queued_));
-                queued_ = std::move(changes);
-            }
-        }
-        tried_ = request;
-        done_.notify_all();
-        if (last) return;
+        if (AnswerRequest(lock)) return;
     }
+}
+
+void PrefsWriter::AnswerRequests() {
+    std::unique_lock lock(mutex_);
+    if (requested_ > tried_) AnswerRequest(lock);
+}
+
+bool PrefsWriter::AnswerRequest(std::unique_lock<std::mutex>& lock) {
+    const std::uint64_t request = requested_;
+    const bool last = stop_;
+    PrefsChanges changes = std::move(queued_);
+    queued_ = {};
+    if (!changes.empty()) {
+        lock.unlock();
+        bool committed = Commit(changes);
+        std::string error = committed ? "" : sqlite3_errmsg(db_);
+        if (!committed && !sqlite3_get_autocommit(db_)) rollback_.Run();
+        lock.lock();
+        failure_ = error;
+        if (!committed) {
+            changes.Merge(std::move(queued_));
+            queued_ = std::move(changes);
+        }
+    }
+    tried_ = request;
+    done_.notify_all();
+    return last;
 }
 
 bool PrefsWriter::Commit(const PrefsChanges& changes) {

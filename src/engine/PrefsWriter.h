@@ -32,7 +32,8 @@ struct PrefsChanges {
 };
 
 // The thread that owns the preference database once it is open and commits the changes it is
-// given, so that no commit (a synchronous write to the disk) runs on the frame. Each Submit is
+// given, so that no commit (a synchronous write to the disk) runs on the frame; in a build without
+// worker threads, Submit and Flush commit at once on the caller's thread. Each Submit is
 // committed whole or not at all, in the order given; changes that pile up while a commit runs go
 // into the next one together. Changes whose commit fails are kept and tried again, first, at the
 // next Submit or Flush.
@@ -56,6 +57,10 @@ class PrefsWriter {
   private:
     explicit PrefsWriter(sqlite3* db) : db_(db) {}
     void Run();
+    // Without a thread: answers the requests so far on the caller's thread.
+    void AnswerRequests();
+    // Commits what is queued and answers the requests up to now; true when the last was the stop.
+    bool AnswerRequest(std::unique_lock<std::mutex>& lock);
     bool Commit(const PrefsChanges& changes);
     bool Write(const std::string& key, const PrefValue& value);
     bool Erase(const std::string& key);

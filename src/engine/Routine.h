@@ -10,10 +10,11 @@
 //     co_await Wait::Until(done);
 // Calls with ordinary temporaries (a std::string, a WeakRef, a routine) are fine, and so are
 // `co_await Wait::Frame()` and `co_await Wait::Seconds(s)`. The test command checks the sources.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/Coroutine.h"
 
 namespace engine {
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace VantorSDK {
@@ -94,10 +96,15 @@ std::optional<bool> csv_detail::ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
+// The shortest text that reads back as the same value (the web build's C++ library has no
+// floating-point to_chars).
 std::string csv_detail::FormatReal(double value) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }
 
 std::vector<std::string> CsvParser::EnumerateCsvLine(const std::string& line) {

@@ -16,10 +16,14 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderer.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/WebPage.h"
+#endif
 
 namespace platform {
 
 namespace {
+#ifndef __EMSCRIPTEN__
 constexpr engine::Vector2Int kDefaultWindow{720, 1280};
 // Room left for the window's title bar when fitting it to the display.
 constexpr int kTitleBarAllowance = 48;
@@ -43,6 +47,7 @@ engine::Vector2Int FittedWindowSize(engine::Vector2Int wanted) {
                         : " (asked for " + SizeText(wanted) + ", reduced to fit " + SizeText(bound) + ")"));
     return size;
 }
+#endif
 
 bool SoftwareRenderForced() {
     const char* value = std::getenv("SOLITAIRE_SOFTWARE_RENDER");
@@ -69,8 +74,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     if (TTF_Init() != 0) engine::Debug::LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
+#ifdef __EMSCRIPTEN__
+    // The window is the page's canvas, as large as the page; SDL follows the page's size from here.
+    engine::Vector2Int size = web::PageSize();
+    web::TakeBackGesture();
+#else
     engine::Vector2Int size =
         FittedWindowSize(options.windowSize.x > 0 ? options.windowSize : kDefaultWindow);
+#endif
     p->window_ = SDL_CreateWindow("Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!p->window_) {
@@ -128,15 +139,30 @@ double SdlPlatform::Seconds() {
 }
 
 void SdlPlatform::WaitUntil(double seconds) {
+#ifdef __EMSCRIPTEN__
+    // The browser starts each frame when it draws the page; the page must never block.
+    static_cast<void>(seconds);
+#else
     // The system's sleep wakes within a fraction of a millisecond; spinning would cost a core.
     const double remaining = seconds - Seconds();
     if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+#endif
 }
 
 void SdlPlatform::WaitForEvents(double seconds) {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(seconds);
+#else
     const double remaining = seconds - Seconds();
     // Whole milliseconds, rounded up: waking before the moment would only wait again.
     if (remaining > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(remaining * 1000)));
+#endif
+}
+
+void SdlPlatform::PersistData() {
+#ifdef __EMSCRIPTEN__
+    web::SyncData();
+#endif
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ struct SdlPlatformOptions {
 };
 
 // The desktop backend: an SDL window with its renderer, SDL_mixer audio, mouse, touch and keys.
+// Built for the web, the window is the page's canvas, the browser paces the frames, and the
+// player's data is copied to the browser's storage (WebPage.h).
 class SdlPlatform : public engine::Platform {
   public:
     // nullptr, with the reason logged, when SDL cannot open a window or a renderer.
@@ -39,6 +41,8 @@ class SdlPlatform : public engine::Platform {
     double Seconds() override;
     void WaitUntil(double seconds) override;
     void WaitForEvents(double seconds) override;
+    // In the web page: starts copying the data folder to the browser's storage.
+    void PersistData() override;
 
   private:
     SdlPlatform();

@@ -1,7 +1,6 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -60,8 +59,8 @@ TextCache::Entry& TextCache::Find(const std::vector<engine::TextRun>& runs, cons
     const int column = int(style.anchor) % 3;
     std::size_t hash = std::hash<int>{}(pixelSize);
     Mix(hash, std::size_t(style.bold) | std::size_t(column) << 1);
-    Mix(hash, std::bit_cast<std::uint32_t>(style.lineSpacing));
-    Mix(hash, std::bit_cast<std::uint32_t>(wrapWidth));
+    Mix(hash, std::hash<float>{}(style.lineSpacing));
+    Mix(hash, std::hash<float>{}(wrapWidth));
     for (const auto& run : runs) {
         Mix(hash, std::hash<std::string_view>{}(run.text));
         SDL_Color c = RelativeColor(run.color, maxAlpha);
