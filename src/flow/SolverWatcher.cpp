@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/WorkerThreads.h"
+
 namespace {
 
 // Short shuffled dives find most wins within a few thousand states, as in dealgen.
@@ -15,7 +17,7 @@ SolverWatcher::SolverWatcher(Budget budget)
               .diveStates = kDiveStates,
               .deferAfter = 0,
               .cancel = &cancel_},
-      worker_([this] { Run(); }) {}
+      worker_(engine::kWorkerThreads ? std::thread([this] { Run(); }) : std::thread()) {}
 
 SolverWatcher::~SolverWatcher() {
     {
@@ -24,10 +26,11 @@ SolverWatcher::~SolverWatcher() {
         cancel_ = true;
     }
     changed_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void SolverWatcher::Watch(int revision, const solver::Position& position, solver::DrawMode mode) {
+    if (!worker_.joinable()) return;  // a build without threads judges nothing
     {
         std::lock_guard lock(mutex_);
         next_ = Job{revision, position, mode};

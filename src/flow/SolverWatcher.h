@@ -14,7 +14,8 @@
 // copy handed over with the move history's revision it belongs to; a newer one cancels the search
 // of the older, so a verdict is only ever given for the revision it was searched for. A search
 // has a budget: one that runs out is undecided and says nothing. The thread never touches the
-// engine or the table, and is joined when the watcher goes.
+// engine or the table, and is joined when the watcher goes. A build without worker threads (the
+// web page) starts none and gives no verdict.
 class SolverWatcher {
   public:
     struct Budget {
