@@ -113,6 +113,9 @@ class Platform {
     virtual double Seconds() = 0;
     // Blocks (or, for virtual time, jumps) until Seconds() reaches the moment.
     virtual void WaitUntil(double seconds) = 0;
+    // Hands the address ("mailto:", "https:") to the system's program for it; false when this
+    // platform cannot.
+    virtual bool OpenURL(const std::string& /*url*/) { return false; }
 };
 
 }  // namespace engine

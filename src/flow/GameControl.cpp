@@ -22,6 +22,7 @@
 #include "flow/SystemLanguage.h"
 #include "flow/UIControl.h"
 #include "kit/AdSdk.h"
+#include "screens/SpriteCache.h"
 #include "screens/UIAutoComplete.h"
 #include "screens/UIBottom.h"
 #include "screens/UIConstantString.h"
@@ -52,6 +53,7 @@ GameControl::~GameControl() = default;
 void GameControl::Awake() {
     gameControl = this;
     GameActions::current = this;
+    SpriteCache::Instance()->Init();
     engine::GameObject& root = gameObject();
     uiBackgroud = engine::Bind<engine::RawImage>(root, "Backdrop", "GameControl");
     uiTableGo = BindObject(root, "Table", "GameControl");

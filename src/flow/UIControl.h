@@ -12,6 +12,7 @@ class UIGameTipBox;
 class UIFetchMagicWand;
 class UIGameWin;
 class UIMagicWandReward;
+class UIOption;
 class UIStatistics;
 class UITipQuit;
 
@@ -25,6 +26,7 @@ class UIControl : public engine::Behaviour {
     std::array<UIBottom*, 2> uiBottom{};
     std::array<UIGameTipBox*, 2> uiGameTipBox{};
     std::array<UIStatistics*, 2> uiStatistics{};
+    std::array<UIOption*, 2> uiOption{};
     UIGameWin* uiGameWin = nullptr;
     UITipQuit* uiQuitWindow = nullptr;
     UIAlert* uiAlert = nullptr;
@@ -52,11 +54,13 @@ class UIControl : public engine::Behaviour {
     void ChangePortraitLayout();
     void ChangeLandscapeLayout();
     void SetLockOrientation(bool locked);
-    // Opens a screen by its class name (the program's --screen option); false for a name of no
-    // screen that opens by itself.
+    // Opens a screen by its class name (the program's --screen option; a picker of the options
+    // screen opens over it); false for a name of no screen that opens by itself.
     bool OpenScreen(const std::string& name);
 
   private:
+    // The options screen of the current layout, with the picker of that name shown over it.
+    bool OpenOptionScreen(const std::string& name);
     // Hands the open screens of one orientation's copies to the other's.
     void MoveDialogs(int from, int to);
     // The copy `to` opens when `from` is open; `from` closes.

@@ -141,4 +141,10 @@ void HeadlessPlatform::WaitUntil(double seconds) {
     now_ = std::max(now_, seconds);
 }
 
+bool HeadlessPlatform::OpenURL(const std::string& url) {
+    if (!opensUrls_) return false;
+    openedUrls_.push_back(url);
+    return true;
+}
+
 }  // namespace platform

@@ -128,4 +128,10 @@ void SdlPlatform::WaitUntil(double seconds) {
     }
 }
 
+bool SdlPlatform::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    engine::Debug::LogError(std::string("SDL cannot open the address: ") + SDL_GetError());
+    return false;
+}
+
 }  // namespace platform
