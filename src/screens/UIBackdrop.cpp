@@ -16,7 +16,7 @@
 #include "services/Utils.h"
 
 void UIBackdrop::Awake() {
-    UIDialog::Awake();
+    UIPicker::Awake();
     engine::GameObject& root = gameObject();
     uiScrollView = engine::Bind<engine::ScrollView>(root, "Panel/Scroll", "UIBackdrop");
     uiGrid = engine::BindObject(root, "Panel/Scroll/Viewport/Grid", "UIBackdrop");
@@ -37,6 +37,7 @@ bool UIBackdrop::Loading() const {
 }
 
 engine::Routine UIBackdrop::DoOnShow() {
+    ++loading_;
     if (itemList.empty()) {
         AddBuiltInItems();
         co_await engine::Wait::Frame();
@@ -45,6 +46,7 @@ engine::Routine UIBackdrop::DoOnShow() {
     co_await engine::Wait::Frame();
     ApplyLocks();
     SelectChosen();
+    --loading_;
 }
 
 void UIBackdrop::AddBuiltInItems() {

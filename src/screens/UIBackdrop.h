@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/WeakRef.h"
-#include "screens/UIDialog.h"
+#include "screens/UIPicker.h"
 
 namespace engine {
 class Button;
@@ -18,7 +18,7 @@ class UIBackdropItem;
 // picture is decoded away from the frames, at thumbnail size, and shows once decoded; one that
 // cannot be read is left out with a log line. Locks: the invitation backdrops stay locked until
 // the player has invited friends.
-class UIBackdrop : public UIDialog {
+class UIBackdrop : public UIPicker {
   public:
     // The longest side, in pixels, of a player's picture in the picker and in the options'
     // preview.
@@ -33,7 +33,7 @@ class UIBackdrop : public UIDialog {
     void AfterShow() override;
     // Runs the fill routine again: locks and selection follow the settings.
     void RefreshBackdrop();
-    // True while a player's picture is still being decoded.
+    // True until the items are listed and every player's picture is decoded.
     bool Loading() const;
 
   private:

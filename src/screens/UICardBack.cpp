@@ -13,7 +13,7 @@
 #include "screens/UICardBackItem.h"
 
 void UICardBack::Awake() {
-    UIDialog::Awake();
+    UIPicker::Awake();
     engine::GameObject& root = gameObject();
     uiScrollView = engine::Bind<engine::ScrollView>(root, "Panel/Scroll", "UICardBack");
     uiGrid = engine::BindObject(root, "Panel/Scroll/Viewport/Grid", "UICardBack");

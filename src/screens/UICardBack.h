@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/UIDialog.h"
+#include "screens/UIPicker.h"
 
 namespace engine {
 class Button;
@@ -14,7 +14,7 @@ class UICardBackItem;
 // first number the sprite cache lacks) in a scrolling grid whose toggle group keeps the chosen
 // one on. The items are made once, when the picker first opens; each showing selects the back
 // of the setting again.
-class UICardBack : public UIDialog {
+class UICardBack : public UIPicker {
   public:
     engine::ScrollView* uiScrollView = nullptr;
     engine::GameObject* uiGrid = nullptr;  // holds the items; carries the toggle group

@@ -7,7 +7,7 @@
 #include "services/MessageDefine.h"
 
 void UICardFront::Awake() {
-    UIDialog::Awake();
+    UIPicker::Awake();
     engine::GameObject& root = gameObject();
     uiCardFrontList = engine::BindObject(root, "Panel/Styles", "UICardFront");
     uiDoneBtn = engine::Bind<engine::Button>(root, "Panel/Done", "UICardFront");
@@ -20,7 +20,7 @@ void UICardFront::Awake() {
 }
 
 void UICardFront::Show(bool playAnim) {
-    UIDialog::Show(playAnim);
+    UIPicker::Show(playAnim);
     const int style = GameSetting::Instance()->style;
     if (style < 0 || size_t(style) >= styleToggles_.size()) return;
     if (engine::Toggle* chosen = styleToggles_[size_t(style)]) chosen->SetIsOnWithoutNotify(true);

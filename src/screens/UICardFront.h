@@ -2,7 +2,7 @@
 #include <array>
 
 #include "data/GameSetting.h"
-#include "screens/UIDialog.h"
+#include "screens/UIPicker.h"
 
 namespace engine {
 class Button;
@@ -12,7 +12,7 @@ class Toggle;
 // The card face picker: one toggle per face style in a toggle group. The first style's toggle
 // reports to OnCardFrontChanged, so choosing either style stores it and announces it. Showing
 // the picker puts the toggles in the stored style's place without reporting anything.
-class UICardFront : public UIDialog {
+class UICardFront : public UIPicker {
   public:
     engine::GameObject* uiCardFrontList = nullptr;  // the style toggles, style 0 first
     engine::Button* uiDoneBtn = nullptr;

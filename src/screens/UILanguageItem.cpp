@@ -25,11 +25,13 @@ void UILanguageItem::Awake() {
 }
 
 void UILanguageItem::OnItemClick(bool isOn) {
-    if (isOn && toggle) toggle->SetIsOn(true);
+    if (!isOn) return;
     GameSetting& settings = *GameSetting::Instance();
     engine::Debug::Log("GameSetting.Instance.language = " + settings.language);
     engine::Debug::Log("currentLanguage = " + countryName);
-    if (!settings.language.empty() && settings.language == countryName) return;
+    // With no stored language the device's is current: the item switched off for the new one
+    // must not store it.
+    if (countryName == engine::Localization::language()) return;
     settings.SetLanguage(countryName);
     engine::Localization::SetLanguage(countryName);
     UmengEvent::Instance()->UmengOnEvent("option_language", countryName);

@@ -23,7 +23,6 @@ class UILanguageItem : public engine::Behaviour {
 
     void Configure(const engine::TemplateProperties& properties) override;
     void Awake() override;
-    // For on and off alike; only a language other than the stored one changes anything (the
-    // item switched off by the group reports first and finds its own language still stored).
+    // Only when turned on, and only for a language other than the current one.
     void OnItemClick(bool isOn);
 };

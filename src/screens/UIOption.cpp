@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
+#include "screens/DialogLayers.h"
 #include "screens/GameActions.h"
 #include "screens/PickerItem.h"
 #include "screens/SpriteCache.h"
@@ -149,7 +150,7 @@ void UIOption::AfterShow() {
 void UIOption::DoClose() {
     for (const UIDialog* picker : pickers())
         if (picker && picker->IsShow()) return;
-    UIDialog::DoClose();
+    if (!CoveredByLaterDialog(gameObject())) UIDialog::DoClose();
 }
 
 engine::Routine UIOption::DoSetOrientation() {

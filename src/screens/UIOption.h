@@ -60,7 +60,7 @@ class UIOption : public UIDialog {
     void Awake() override;
     void Show(bool playAnim) override;
     void AfterShow() override;
-    // The back key closes an open picker first.
+    // The back key closes an open picker or a prompt above this screen first.
     void DoClose() override;
 
     void OnQuitBtn();

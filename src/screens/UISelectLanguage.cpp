@@ -10,7 +10,7 @@
 #include "screens/UILanguageItem.h"
 
 void UISelectLanguage::Awake() {
-    UIDialog::Awake();
+    UIPicker::Awake();
     engine::GameObject& root = gameObject();
     uiScrollview = engine::Bind<engine::ScrollView>(root, "Panel/Scroll", "UISelectLanguage");
     uiTable = engine::BindObject(root, "Panel/Scroll/Viewport/Table", "UISelectLanguage");
@@ -27,7 +27,7 @@ void UISelectLanguage::Awake() {
 }
 
 void UISelectLanguage::Show(bool playAnim) {
-    UIDialog::Show(playAnim);
+    UIPicker::Show(playAnim);
     for (UILanguageItem* item : itemList)
         if (item->toggle && item->countryName == engine::Localization::language())
             item->toggle->SetIsOnWithoutNotify(true);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "screens/UIDialog.h"
+#include "screens/UIPicker.h"
 
 namespace engine {
 class Button;
@@ -12,7 +12,7 @@ class UILanguageItem;
 // The language picker: one item per language of the localization table, in the table's order,
 // each in its own name, in a list whose toggle group keeps the current language on. The items
 // are made when the picker first opens.
-class UISelectLanguage : public UIDialog {
+class UISelectLanguage : public UIPicker {
   public:
     engine::GameObject* uiTable = nullptr;  // holds the items; carries the toggle group
     engine::ScrollView* uiScrollview = nullptr;
