@@ -5,6 +5,7 @@
 #include "screens/UICardBack.h"
 #include "screens/UITipQuit.h"
 #include "table/CardDeck.h"
+#include "table/CardDraw.h"
 
 namespace options_testing {
 namespace {
@@ -73,6 +74,18 @@ TEST_F(Option, RapidTapsLeaveTheSwitchTheSettingAndTheTableAgreeing) {
     EXPECT_TRUE(option().uiLeftHand->isOn());
     EXPECT_EQ(Reported("option_left_hand"), 7);
     EXPECT_EQ(game().cardDeck->gameObject().parent(), game().allCardSlot[0]) << "the stock on the left";
+}
+
+TEST_F(Option, DrawThreeTurnsThreeCardsFromTheNextTapOnTheStockOfTheGameInPlay) {
+    OpenOptions();
+    TapOn(std::string(kContent) + "Draw3/Switch");
+    option().Close(false);
+    h.Step();
+    const int stock = game().cardDeck->Count();
+    game().cardDeck->OnTapCard(game().cardDeck->GetTopCard());
+    h.Step(30);
+    EXPECT_EQ(game().cardDeck->Count(), stock - 3);
+    EXPECT_EQ(game().cardDraw->Count(), 3);
 }
 
 TEST_F(Option, TheOrientationTogglesChooseOneAndTheScreenFollowsTheLayout) {
