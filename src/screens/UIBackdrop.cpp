@@ -96,11 +96,21 @@ void UIBackdrop::SyncPlayerItems() {
 
 engine::Routine UIBackdrop::LoadPicture(engine::WeakRef<UIBackdrop> picker,
                                         engine::WeakRef<UIBackdropItem> item, std::string path) {
+    // A few decoders at a time: many at once stall the frames and hold every full-size picture.
+    auto slot = engine::Wait::Until([picker] {
+        const UIBackdrop* owner = picker.get();
+        return !owner || owner->decoding_ < kParallelDecodes;
+    });
+    co_await slot;
+    if (UIBackdrop* owner = picker.get()) ++owner->decoding_;
     UIBackdropItem* target = item.get();
     engine::WeakRef<engine::RawImage> image(target ? target->uiTexture : nullptr);
     engine::Routine load = VantorGame::Utils::SetTexture(image, "file:///" + path, kThumbnailSide);
     co_await load;
-    if (UIBackdrop* owner = picker.get()) --owner->loading_;
+    if (UIBackdrop* owner = picker.get()) {
+        --owner->decoding_;
+        --owner->loading_;
+    }
     UIBackdropItem* loaded = item.get();
     if (!loaded) co_return;
     if (loaded->uiTexture && loaded->uiTexture->texture) {

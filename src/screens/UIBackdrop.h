@@ -48,5 +48,8 @@ class UIBackdrop : public UIPicker {
                                        engine::WeakRef<UIBackdropItem> item, std::string path);
     void Forget(UIBackdropItem* item);
 
+    static constexpr int kParallelDecodes = 4;
+
     int loading_ = 0;
+    int decoding_ = 0;
 };
