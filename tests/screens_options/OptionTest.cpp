@@ -1,8 +1,14 @@
+#include <functional>
+
 #include "OptionsFixture.h"
 #include "data/GameSetting.h"
 #include "engine/ui/Toggle.h"
 #include "screens/UIAlert.h"
+#include "screens/UIBackdrop.h"
 #include "screens/UICardBack.h"
+#include "screens/UICardFront.h"
+#include "screens/UISelectLanguage.h"
+#include "screens/UITipInvite.h"
 #include "screens/UITipQuit.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
@@ -122,22 +128,30 @@ TEST_F(Option, ContactUsOpensAMailAddressOrSaysWhereToWrite) {
     EXPECT_TRUE(option().IsShow());
 }
 
-TEST_F(Option, QuitAsksThroughTheQuitDialogAndTheBackKeyClosesOneLayer) {
+TEST_F(Option, EachButtonOpensItsDialogOverTheScreenAndTheBackKeyClosesOnlyThat) {
+    struct Case {
+        const char* button;
+        std::function<UIDialog*()> dialog;
+    };
+    const Case cases[] = {
+        {"Buttons/Quit", [&] { return static_cast<UIDialog*>(ui().uiQuitWindow); }},
+        {"Buttons/Invite", [&] { return static_cast<UIDialog*>(game().uiTipInvite); }},
+        {"Looks/CardBack", [&] { return static_cast<UIDialog*>(option().uiCardBack); }},
+        {"Looks/CardFront", [&] { return static_cast<UIDialog*>(option().uiCardFront); }},
+        {"Looks/Backdrop", [&] { return static_cast<UIDialog*>(option().uiBackdrop); }},
+        {"Language", [&] { return static_cast<UIDialog*>(option().uiLanguage); }},
+    };
     OpenOptions();
-    TapOn(std::string(kContent) + "Buttons/Quit");
-    h.RunSeconds(0.5);
-    EXPECT_TRUE(ui().uiQuitWindow->IsShow());
-    h.Back();
-    h.RunSeconds(0.5);
-    EXPECT_FALSE(ui().uiQuitWindow->IsShow());
-
-    TapOn(std::string(kContent) + "Looks/CardBack");
-    h.RunSeconds(0.5);
-    EXPECT_TRUE(option().uiCardBack->IsShow());
-    h.Back();
-    h.RunSeconds(0.5);
-    EXPECT_FALSE(option().uiCardBack->IsShow());
-    EXPECT_TRUE(option().IsShow()) << "the first press closes the picker only";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TapOn(std::string(kContent) + c.button);
+        h.RunSeconds(0.5);
+        EXPECT_TRUE(c.dialog()->IsShow());
+        h.Back();
+        h.RunSeconds(0.5);
+        EXPECT_FALSE(c.dialog()->IsShow());
+        EXPECT_TRUE(option().IsShow());
+    }
     h.Back();
     h.RunSeconds(0.5);
     EXPECT_FALSE(option().IsShow());
