@@ -113,6 +113,26 @@ TEST_F(Option, TheOrientationTogglesChooseOneAndTheScreenFollowsTheLayout) {
     EXPECT_EQ(Reported("option_orientation"), 2);
 }
 
+TEST_F(Option, RapidOrientationTapsEndInTheLayoutOfTheStoredChoice) {
+    OpenOptions();
+    for (int i = 0; i < 8; ++i) {
+        const engine::Toggle& choice = *option().uiOrientation[i % 2 == 0 ? 1 : 0];
+        const engine::Vector3 p = choice.gameObject().transform().position();
+        h.Tap({p.x, p.y});
+        h.Step();
+    }
+    h.RunSeconds(1);
+    const size_t chosen = size_t(GameSetting::Instance()->orientation);
+    ASSERT_LT(chosen, 2u);
+    EXPECT_EQ(size_t(ui().currentOrientation), chosen);
+    EXPECT_TRUE(option().IsShow());
+    EXPECT_FALSE(ui().uiOption[1 - chosen]->IsShow());
+    EXPECT_TRUE(option().uiOrientation[chosen]->isOn());
+    const std::vector<engine::GameObject*>& anchors =
+        chosen == 0 ? game().allCardSlot : game().allCardSlotLandscape;
+    EXPECT_EQ(game().cardDeck->gameObject().parent(), anchors[6]) << "the stock on its anchor of that layout";
+}
+
 TEST_F(Option, ContactUsOpensAMailAddressOrSaysWhereToWrite) {
     OpenOptions();
     TapOn(std::string(kContent) + "Buttons/ContactUs");
