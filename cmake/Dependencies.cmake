@@ -9,3 +9,10 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
+
+# Due notifications shown through the desktop's notification service over D-Bus (GIO); off for a
+# platform without a session bus, where they are dropped unshown.
+option(SOLITAIRE_DESKTOP_NOTIFICATIONS "Show notifications through the desktop's D-Bus notification service" ON)
+if(SOLITAIRE_DESKTOP_NOTIFICATIONS)
+  pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+endif()

@@ -10,9 +10,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpng-dev libjpeg-dev
+  libpcre2-dev libcpp-httplib-dev
   xvfb xauth xdotool libx11-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+  libglib2.0-dev dbus-daemon
 )
 scripts/install-packages.sh "${packages[@]}"
 

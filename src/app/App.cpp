@@ -14,8 +14,11 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "flow/GameScenes.h"
+#include "flow/UILoadingScene.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "screens/UIConstantString.h"
+#include "services/Utils.h"
 
 namespace {
 
@@ -37,6 +40,16 @@ std::unique_ptr<engine::Platform> MakePlatform(const AppOptions& options, const 
         engine::Debug::Log("No display: drawing off-screen for the screenshot");
     }
     return platform::SdlPlatform::Create(sdl);
+}
+
+// What the program runs as. As Android it takes the kit's paths against the stand-ins and keeps
+// the log at the info level, so that the kit's work shows.
+void ApplyDevice(const AppOptions& options) {
+    VantorGame::Utils::SetPlatform(options.android ? engine::RuntimePlatform::Android
+                                                   : engine::RuntimePlatform::LinuxPlayer);
+    VantorGame::Utils::SetKitServer(options.kitServer);
+    VantorGame::Utils::SetApplicationVersion(UIConstantString::version);
+    if (options.android) UILoadingScene::logFilter = engine::LogLevel::Info;
 }
 
 }  // namespace
@@ -97,6 +110,7 @@ int RunApp(const AppOptions& options) {
     }
     engine::Debug::Log("Solitaire on " + platform->Name() + ", assets " + assets + ", data " + dataDir);
 
+    ApplyDevice(options);
     engine::EngineOptions engineOptions;
     engineOptions.assetsPath = assets;
     engineOptions.dataPath = dataDir;

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace {
 constexpr std::int64_t kMaxWindowSide = 16384;
@@ -28,6 +30,19 @@ bool ParseWindow(const std::string& text, engine::Vector2Int& out) {
     return true;
 }
 
+// "http://" or "https://" followed by a host: no spaces or control characters anywhere.
+bool IsHttpAddress(const std::string& text) {
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string_view prefix(scheme);
+        if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size() || text[prefix.size()] == '/')
+            continue;
+        for (char c : text)
+            if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+        return true;
+    }
+    return false;
+}
+
 CommandLine Fail(std::string error) {
     CommandLine result;
     result.action = CommandLine::Action::Fail;
@@ -52,6 +67,10 @@ std::string Usage() {
            "  --bot              with --headless: play games by itself and print a JSON summary\n"
            "  --games N          games the bot plays (default 1)\n"
            "  --draw 1|3         cards the bot's games turn from the stock (default 1)\n"
+           "  --device android   run as Android: the kit fetches its configuration and logs its\n"
+           "                     work (the desktop default shows no ad and sends nothing)\n"
+           "  --kit-server URL   with --device android: the kit's server, http://HOST:PORT\n"
+           "                     (default: none, so every fetch fails at once)\n"
            "  --help             show this text\n";
 }
 
@@ -99,6 +118,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--draw") {
             if (!takeValue() || (value != "1" && value != "3")) return Fail("--draw needs 1 or 3");
             o.draw = value[0] - '0';
+        } else if (flag == "--device") {
+            if (!takeValue() || value != "android") return Fail("--device needs android");
+            o.android = true;
+        } else if (flag == "--kit-server") {
+            if (!takeValue() || !IsHttpAddress(value))
+                return Fail("--kit-server needs an address http://HOST[:PORT] or https://HOST[:PORT]");
+            o.kitServer = value;
         } else if (flag == "--window") {
             if (!takeValue() || !ParseWindow(value, o.window))
                 return Fail("--window needs a size WxH, each side from 1 to " +
@@ -108,6 +134,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.bot && !o.headless) return Fail("--bot needs --headless");
+    if (!o.kitServer.empty() && !o.android) return Fail("--kit-server needs --device android");
     if (o.headless && !o.screenshot.empty())
         return Fail("--screenshot needs the window: the headless backend draws no pixels");
     return result;

@@ -18,6 +18,8 @@ struct AppOptions {
     bool bot = false;           // play games by itself (headless only)
     int games = 1;              // games the bot plays
     int draw = 1;               // cards the bot's games turn per tap on the stock
+    bool android = false;       // take the Android paths against the local stand-ins
+    std::string kitServer;      // the kit's server; empty: none, every fetch fails at once
 };
 
 struct CommandLine {

@@ -33,6 +33,7 @@
 #include "screens/UITipInvite.h"
 #include "screens/UITop.h"
 #include "services/MessageDefine.h"
+#include "services/NotificationSender.h"
 #include "services/Utils.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -169,6 +170,7 @@ void GameControl::OnDestroy() {
 }
 
 void GameControl::Start() {
+    NotificationSender::Instance()->Init();
     uiControl->Init();
     ChangeBackdrop();
     StartCoroutine(CheckHintTimer());
@@ -218,10 +220,16 @@ void GameControl::OnApplicationPause(bool paused) {
     if (paused) {
         VantorSDK::AdSdk::Instance()->OnPause();
         SaveGameState();
+        SchedulePauseNotice();
     } else {
         VantorSDK::AdSdk::Instance()->OnResume();
         showRateFinish = false;
+        NotificationSender::Instance()->Cancel(NotificationSender::UNFINISHED_GAME);
     }
+}
+
+void GameControl::SchedulePauseNotice() {
+    if (!gameInit && !isWin) NotificationSender::Instance()->Send(NotificationSender::UNFINISHED_GAME);
 }
 
 void GameControl::UndoMove() {

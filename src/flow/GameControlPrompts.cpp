@@ -16,6 +16,7 @@
 void GameControl::OnEscapeKeyDown() {
     if (uiControl->OnEscapeKeyDown()) return;
     SaveGameState();
+    SchedulePauseNotice();
     uiControl->uiQuitWindow->Show(true);
 }
 

@@ -13,6 +13,7 @@
 #include "services/FirebaseEvent.h"
 #include "services/GAEvent.h"
 #include "services/MessageDefine.h"
+#include "services/NotificationSender.h"
 #include "services/UmengEvent.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
@@ -41,6 +42,7 @@ bool GameControl::CheckGameWin() {
         engine::PlayerPrefs::Transaction transaction;
         result = WinRecorder::Record(*this);
         ReportWin();
+        NotificationSender::Instance()->Cancel(NotificationSender::UNFINISHED_GAME);
     }
     uiControl->uiGameWin->Show(true);
     uiControl->uiGameWin->SetData(result);

@@ -14,6 +14,7 @@
 #include "flow/GameShortcuts.h"
 #include "flow/UIControl.h"
 #include "flow/UILoadingScene.h"
+#include "kit/AdInit.h"
 #include "kit/UIQuitWindow.h"
 #include "screens/ScreenComponents.h"
 #include "services/MessageDefine.h"
@@ -74,6 +75,7 @@ void RegisterGameComponents() {
     registry.RegisterType<DeviceEvent>("DeviceEvent");
     registry.RegisterType<GameShortcuts>("GameShortcuts");
     registry.RegisterType<VantorSDK::UIQuitWindow>("UIQuitWindow");
+    registry.RegisterType<AdInit>("AdInit");
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {

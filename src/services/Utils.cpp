@@ -16,6 +16,48 @@
 
 namespace VantorGame {
 
+namespace {
+struct RunningAs {
+    engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
+    std::string kitServer;
+    std::string version;
+};
+RunningAs& Running() {
+    static RunningAs running;
+    return running;
+}
+}  // namespace
+
+void Utils::SetPlatform(engine::RuntimePlatform platform) {
+    Running().platform = platform;
+}
+
+engine::RuntimePlatform Utils::GetPlatform() {
+    return Running().platform;
+}
+
+bool Utils::IsMobilePlatform() {
+    return GetPlatform() == engine::RuntimePlatform::Android ||
+           GetPlatform() == engine::RuntimePlatform::IPhonePlayer;
+}
+
+void Utils::SetKitServer(std::string address) {
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    Running().kitServer = std::move(address);
+}
+
+const std::string& Utils::GetKitServer() {
+    return Running().kitServer;
+}
+
+void Utils::SetApplicationVersion(std::string version) {
+    Running().version = std::move(version);
+}
+
+const std::string& Utils::GetApplicationVersion() {
+    return Running().version;
+}
+
 std::int32_t Utils::GetUnixTime() {
     return std::int32_t(engine::Clock::UnixSeconds());
 }

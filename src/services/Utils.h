@@ -17,9 +17,24 @@ class RawImage;
 namespace VantorGame {
 
 // The framework's class-wide helpers: time stamps, time text, localized text, random numbers,
-// shuffling, closeness, screen sides, waiting, local texture loading, debug lines.
+// shuffling, closeness, screen sides, waiting, local texture loading, debug lines; and what the
+// program runs as (platform, kit server, version), set once at start and read everywhere.
 class Utils {
   public:
+    // The platform whose paths the game takes: the desktop's (no ad, nothing fetched) unless the
+    // program runs as Android against the project's local stand-ins (`--device android`).
+    static void SetPlatform(engine::RuntimePlatform platform);
+    static engine::RuntimePlatform GetPlatform();
+    // Android or iOS: the paths the kit takes on a phone only.
+    static bool IsMobilePlatform();
+    // The address of the stand-ins' server (the kit's remote configuration and files, the stand-in
+    // activity's installed packages), without a final "/"; empty: none, every fetch fails at once.
+    static void SetKitServer(std::string address);
+    static const std::string& GetKitServer();
+    // The running application's version; empty until the program sets it.
+    static void SetApplicationVersion(std::string version);
+    static const std::string& GetApplicationVersion();
+
     static std::int32_t GetUnixTime();
     static std::int32_t GetTimeStamp();
     static engine::DateTime TimeStampToDateTime(std::int64_t seconds);

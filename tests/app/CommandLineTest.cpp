@@ -47,6 +47,19 @@ TEST(CommandLine, ReadsTheBotOptions) {
     EXPECT_EQ(c.options.draw, 3);
 }
 
+TEST(CommandLine, ReadsTheDeviceAndTheKitServer) {
+    CommandLine c = ParseCommandLine({"--device", "android", "--kit-server", "http://127.0.0.1:8080"});
+    ASSERT_EQ(c.action, Action::Run) << c.error;
+    EXPECT_TRUE(c.options.android);
+    EXPECT_EQ(c.options.kitServer, "http://127.0.0.1:8080");
+
+    CommandLine offline = ParseCommandLine({"--device=android"});
+    ASSERT_EQ(offline.action, Action::Run) << offline.error;
+    EXPECT_TRUE(offline.options.android);
+    EXPECT_TRUE(offline.options.kitServer.empty());
+    EXPECT_FALSE(ParseCommandLine({}).options.android);
+}
+
 TEST(CommandLine, HelpWinsAndExitsZero) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"--frames", "5", "--help"}}) {
         CommandLine c = ParseCommandLine(args);
@@ -81,6 +94,15 @@ TEST(CommandLine, RefusesBadArgumentsWithExitCodeTwo) {
         {"--bot"},
         {"--headless", "--bot", "--games", "0"},
         {"--headless", "--bot", "--draw", "2"},
+        {"--device"},
+        {"--device", "ios"},
+        {"--device", "android", "--kit-server"},
+        {"--device", "android", "--kit-server", "127.0.0.1:8080"},
+        {"--device", "android", "--kit-server", "ftp://127.0.0.1"},
+        {"--device", "android", "--kit-server", "http://"},
+        {"--device", "android", "--kit-server", "http:///remote-config"},
+        {"--device", "android", "--kit-server", "http://127.0.0.1:8080/a b"},
+        {"--kit-server", "http://127.0.0.1:8080"},
     };
     for (const auto& args : cases) {
         std::string joined;

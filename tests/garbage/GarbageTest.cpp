@@ -106,6 +106,7 @@ const std::vector<Group>& Groups() {
         {"SavedGameTopPiles", Piles("SaveHistory_", {"CardDeck", "CardDraw", "CardSite_0", "CardSite_1",
                                                      "CardSite_2", "CardSite_3"})},
         {"SavedGameColumns", Columns("SaveHistory_")},
+        {"Notifications", {{"NotificationSchedule", Kind::list}}},
         {"RestartSnapshot",
          [] {
              std::vector<Key> keys = Columns("");
