@@ -121,7 +121,8 @@ int RunApp(const AppOptions& options) {
     if (!options.screen.empty()) OpenScreenOnFirstDeal(options.screen);
     engine.scenes().LoadScene("LoadingScene");
     if (options.bot) {
-        Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform), {options.games, options.draw});
+        Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform),
+                {options.games, options.draw, options.daily});
         BotReport report = bot.Run(options.frames);
         std::printf("%s\n", report.ToJson().c_str());
         return report.violations == 0 ? 0 : 1;

@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "app/TableInvariants.h"
+#include "data/DataDaily.h"
 #include "data/GameSetting.h"
+#include "data/NtpClient.h"
+#include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -12,7 +15,12 @@
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "screens/UIAlert.h"
 #include "screens/UIAutoComplete.h"
+#include "screens/UIBottom.h"
+#include "screens/UIDaily.h"
+#include "screens/UIDailyNotice.h"
+#include "screens/UIDate.h"
 #include "screens/UIGameWin.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
@@ -50,7 +58,7 @@ std::string BotReport::ToJson() const {
 }
 
 Bot::Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options)
-    : engine_(engine), platform_(platform), options_(options) {}
+    : engine_(engine), platform_(platform), options_(options), pickDaily_(options.daily) {}
 
 BotReport Bot::Run(std::int64_t maxFrames) {
     while (report_.games < options_.games && !engine_.quitRequested() &&
@@ -116,6 +124,11 @@ void Bot::Act(GameControl& game) {
         PushLife(engine::PlatformEvent::Type::Resumed);
         pauseSent_ = false;
         wait_ = 1;
+        return;
+    }
+    const UIGameWin* win = game.uiControl ? game.uiControl->uiGameWin : nullptr;
+    if (pickDaily_ && !(win && win->IsShow())) {
+        PickDaily(game);
         return;
     }
     if (game.isWin) {
@@ -266,7 +279,9 @@ void Bot::EndGame(bool won) {
     actionsSinceGain_ = 0;
     recordedMoves_ = 0;
     lastTapWasCard_ = false;
-    if (report_.games < options_.games) NewGame();
+    if (report_.games >= options_.games) return;
+    pickDaily_ = options_.daily;
+    if (won || !options_.daily) NewGame();
 }
 
 void Bot::NewGame() {
@@ -277,8 +292,74 @@ void Bot::NewGame() {
     engine::GameObject* collect = gift && gift->IsShow() ? gift->gameObject().Find("Panel/Collect") : nullptr;
     if (collect)
         Tap(Centre(*collect));
-    else if (win && win->IsShow() && win->uiNewGameBtn)
-        Tap(Centre(win->uiNewGameBtn->gameObject()));
-    else
+    else if (engine::Button* next =
+                 win && win->IsShow() ? (options_.daily ? win->uiConformBtn : win->uiNewGameBtn) : nullptr)
+        Tap(Centre(next->gameObject()));
+    else if (!options_.daily)
         Press(engine::Key::F2);
+}
+
+void Bot::PickDaily(GameControl& game) {
+    UIControl& ui = *game.uiControl;
+    UIBottom* bar = ui.bottom();
+    UIDaily* calendar = bar ? bar->uiDaily : nullptr;
+    if (!calendar) {
+        ++report_.violations;
+        std::fprintf(stderr, "bot: violation at frame %lld: there is no daily screen; stopping daily games\n",
+                     static_cast<long long>(report_.frames));
+        options_.daily = pickDaily_ = false;
+        Press(engine::Key::F2);
+        return;
+    }
+    if (ui.uiAlert && ui.uiAlert->IsShow()) {
+        ui.uiAlert->OnConfirmClick();  // the no-network message; the button asked for a new sync
+        wait_ = kSettleFrames;
+        return;
+    }
+    if (UIDailyNotice* notice = bar->uiDailyNotice; notice && notice->IsShow() && notice->uiPlayBtn) {
+        Tap(Centre(notice->uiPlayBtn->gameObject()));
+        return;
+    }
+    if (calendar->IsPlayingWinAni()) {
+        wait_ = kSettleFrames;
+        return;
+    }
+    if (!calendar->IsShow()) {
+        bar->OnRankBtnClick();
+        wait_ = kSettleFrames;
+        return;
+    }
+    const engine::DateTime today = engine::Clock::Now().Date();
+    engine::DateTime day = today.AddDays(-dailyDaysBack_);
+    const engine::DateTime now = NtpClient::Instance()->now;
+    const engine::DateTime earliest =
+        now.month == 1 ? engine::DateTime{now.year - 1, 12, 1} : engine::DateTime{now.year, now.month - 1, 1};
+    if (day < earliest) {
+        dailyDaysBack_ = 0;
+        day = today;
+    }
+    const DataDaily& shown = *DataDaily::Instance();
+    if (shown.showingYear != day.year || shown.showingMonth != day.month) {
+        engine::Button* page = calendar->uiPageButtonPrv->gameObject().activeInHierarchy()
+                                   ? calendar->uiPageButtonPrv
+                                   : calendar->uiPageButtonNext;
+        Tap(Centre(page->gameObject()));
+        return;
+    }
+    for (UIDate* cell : calendar->dateList) {
+        if (!cell->Equal(day)) continue;
+        if (calendar->selectedDate != cell) {
+            Tap(Centre(cell->gameObject()));
+            return;
+        }
+        for (engine::Button* play :
+             {calendar->uiPlayButton, calendar->uiReplayButton, calendar->uiUnlockPlayButton})
+            if (play->gameObject().activeInHierarchy()) {
+                Tap(Centre(play->gameObject()));
+                pickDaily_ = false;
+                ++dailyDaysBack_;
+                return;
+            }
+    }
+    wait_ = kSettleFrames;  // the picked day's panel fills a frame after the pick
 }

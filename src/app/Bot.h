@@ -16,6 +16,9 @@ class GameControl;
 struct BotOptions {
     int games = 1;
     int draw = 1;  // cards turned per tap on the stock
+    // Each game a daily game picked on the daily screen: today, then one day earlier each time,
+    // back to today once the screen reaches no earlier day.
+    bool daily = false;
 };
 
 struct BotReport {
@@ -29,7 +32,8 @@ struct BotReport {
 
 // Plays whole games by itself through the player's input paths (taps on cards and on the stock,
 // the auto-complete offer, F2 for a new game when stuck), sends the program to the background
-// and back now and then, and checks the table's invariants after every frame.
+// and back now and then, and checks the table's invariants after every frame. With daily games it
+// opens the daily screen through the bar's daily button and picks the day there.
 class Bot {
   public:
     Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);
@@ -54,8 +58,11 @@ class Bot {
     // Cards on the foundations plus face-up cards in the columns.
     static int Gain(const GameControl& game);
     void EndGame(bool won);
-    // The win screen's new-game button when it is open, else F2.
+    // The win screen's new-game button when it is open (confirm for a daily game), else F2.
     void NewGame();
+    // One step towards the next daily game: answers the no-network message or the notice, opens
+    // the daily screen, turns to the day's month, picks the day, presses its play button.
+    void PickDaily(GameControl& game);
 
     engine::Engine& engine_;
     platform::HeadlessPlatform& platform_;
@@ -73,4 +80,6 @@ class Bot {
     bool pauseSent_ = false;
     bool settingsApplied_ = false;
     bool winCounted_ = false;
+    bool pickDaily_ = false;  // the next game is still to be picked on the daily screen
+    int dailyDaysBack_ = 0;   // the next daily game's day, counted back from today
 };

@@ -71,6 +71,8 @@ std::string Usage() {
            "                     work (the desktop default shows no ad and sends nothing)\n"
            "  --kit-server URL   with --device android: the kit's server, http://HOST:PORT\n"
            "                     (default: none, so every fetch fails at once)\n"
+           "  --daily            with --bot: play daily games picked on the daily screen, today\n"
+           "                     first, then earlier days\n"
            "  --help             show this text\n";
 }
 
@@ -112,6 +114,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return Fail("--seed needs a whole number above 0");
         } else if (flag == "--bot" && noValue()) {
             o.bot = true;
+        } else if (flag == "--daily" && noValue()) {
+            o.daily = true;
         } else if (flag == "--games") {
             if (!takeValue() || !ParsePositive(value, std::numeric_limits<int>::max(), o.games))
                 return Fail("--games needs a whole number above 0");
@@ -135,6 +139,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.bot && !o.headless) return Fail("--bot needs --headless");
     if (!o.kitServer.empty() && !o.android) return Fail("--kit-server needs --device android");
+    if (o.daily && !o.bot) return Fail("--daily needs --bot");
     if (o.headless && !o.screenshot.empty())
         return Fail("--screenshot needs the window: the headless backend draws no pixels");
     return result;

@@ -20,6 +20,7 @@ struct AppOptions {
     int draw = 1;               // cards the bot's games turn per tap on the stock
     bool android = false;       // take the Android paths against the local stand-ins
     std::string kitServer;      // the kit's server; empty: none, every fetch fails at once
+    bool daily = false;         // the bot plays daily games picked on the daily screen
 };
 
 struct CommandLine {

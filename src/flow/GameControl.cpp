@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataBackdrop.h"
+#include "data/DataDaily.h"
 #include "data/DataInvite.h"
 #include "data/GameSetting.h"
 #include "data/SoundManager.h"
@@ -260,8 +261,9 @@ void GameControl::ShowTable(bool show) {
 }
 
 void GameControl::ShowDailyBottomTip() {
-    // Daily progress is not kept yet: today's daily game counts as unsolved.
-    uiControl->bottom()->ShowDailyTips(true);
+    const engine::DateTime today = engine::Clock::Now();
+    const bool unsolved = !DataDaily::Instance()->Solved(today.year, today.month, today.day);
+    for (UIBottom* bar : uiControl->uiBottom) bar->ShowDailyTips(unsolved);
 }
 
 void GameControl::ShowDailyNotice() {

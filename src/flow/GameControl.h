@@ -106,7 +106,7 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     int GetDeckCount() const override { return int(deck.size()); }
     void ResetCardsState();
     void ShowCards(bool show);
-    void ShowTable(bool show);
+    void ShowTable(bool show) override;
     void ShowDailyBottomTip();
     void ShowDailyNotice();
     void PromptQuitGame() override;

@@ -7,8 +7,6 @@
 #include "engine/Routine.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
-#include "screens/UIBottom.h"
-#include "screens/UIDailyNotice.h"
 #include "screens/UIDialog.h"
 #include "screens/UIHint.h"
 #include "screens/UIMessageBoxNY.h"
@@ -32,8 +30,7 @@ bool GameControl::TableCovered() const {
     for (const UIMessageBox* box : {uiMessageBox, static_cast<UIMessageBox*>(uiMessageBoxNY),
                                     static_cast<UIMessageBox*>(uiMessageBoxYN)})
         if (box && box->IsShow()) return true;
-    const UIBottom* bar = uiControl->bottom();
-    return bar && bar->uiDailyNotice && bar->uiDailyNotice->IsShow();
+    return false;
 }
 
 void GameControl::ShowHint() {

@@ -11,9 +11,17 @@
 #include "flow/Orientation.h"
 #include "screens/UIAlert.h"
 #include "screens/UIBottom.h"
+#include "screens/UIDaily.h"
+#include "screens/UIDaily2.h"
+#include "screens/UIDaily3.h"
+#include "screens/UIDaily30GetCrown.h"
+#include "screens/UIDaily30GetMedal.h"
+#include "screens/UIDailyInfo.h"
+#include "screens/UIDailyNotice.h"
 #include "screens/UIFetchMagicWand.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIGetCrown.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIMagicWand.h"
 #include "screens/UIMagicWandButton.h"
@@ -70,7 +78,26 @@ void UIControl::Awake() {
     if (UIGiftGet* gift =
             uiGameWin ? uiGameWin->gameObject().GetComponentInChildren<UIGiftGet>(true) : nullptr)
         gift->uiAlert = uiAlert;
+    BindDailyScreens();
     deviceEvent = engine::Bind<DeviceEvent>(root, "", "UIControl");
+}
+
+void UIControl::BindDailyScreens() {
+    engine::GameObject& root = gameObject();
+    uiDaily = {engine::Bind<UIDaily>(root, "DailyPortrait", "UIControl"),
+               engine::Bind<UIDaily>(root, "DailyLandscape", "UIControl")};
+    ui7Day = {engine::Bind<UIDaily3>(root, "Daily3Portrait", "UIControl"),
+              engine::Bind<UIDaily3>(root, "Daily3Landscape", "UIControl")};
+    uiDaily2 = {engine::Bind<UIDaily2>(root, "Daily2Portrait", "UIControl"),
+                engine::Bind<UIDaily2>(root, "Daily2Landscape", "UIControl")};
+    for (size_t i = 0; i < uiBottom.size(); ++i) {
+        if (uiBottom[i]) {
+            uiBottom[i]->uiDaily = uiDaily[i];
+            uiBottom[i]->ui7Day = ui7Day[i];
+        }
+        if (uiDaily[i]) uiDaily[i]->uiScoreboard = uiDaily2[i];
+        if (uiDaily2[i]) uiDaily2[i]->uiSevenDay = ui7Day[i];
+    }
 }
 
 void UIControl::OnDestroy() {
@@ -101,6 +128,9 @@ bool UIControl::OnEscapeKeyDown() {
     if (uiFetchMagicWand->IsShow() || uiMagicWandReward->IsShow()) return true;
     for (const UIOption* option : uiOption)
         if (option && option->IsShow()) return true;
+    const UIDaily2* scoreboard = uiDaily2[size_t(currentOrientation)];
+    const UIDailyNotice* notice = bottom()->uiDailyNotice;
+    if ((scoreboard && scoreboard->IsShow()) || (notice && notice->IsShow())) return true;
     for (UIMessageBoxNY* box : {game.uiMessageBoxNY, game.uiMessageBoxYN})
         if (box->IsShow()) {
             box->OnCancelBtn();
@@ -158,6 +188,15 @@ void UIControl::MoveDialogs(int from, int to) {
             }
     }
     ShowThenClose(*uiStatistics[size_t(from)], *uiStatistics[size_t(to)]);
+    auto move = [](UIDialog* fromDialog, UIDialog* toDialog) {
+        if (fromDialog && toDialog) ShowThenClose(*fromDialog, *toDialog);
+    };
+    UIDaily* fromDaily = uiDaily[size_t(from)];
+    UIDaily* toDaily = uiDaily[size_t(to)];
+    move(fromDaily, toDaily);
+    if (fromDaily && toDaily) move(fromDaily->uiDailyInfo, toDaily->uiDailyInfo);
+    move(ui7Day[size_t(from)], ui7Day[size_t(to)]);
+    move(uiDaily2[size_t(from)], uiDaily2[size_t(to)]);
 }
 
 void UIControl::ShowThenClose(UIDialog& from, UIDialog& to) {
@@ -203,7 +242,46 @@ bool UIControl::OpenScreen(const std::string& name) {
             dialog->Show(true);
             return true;
         }
-    return OpenOptionScreen(name);
+    return OpenDailyScreen(name) || OpenOptionScreen(name);
+}
+
+bool UIControl::OpenDailyScreen(const std::string& name) {
+    const size_t current = size_t(currentOrientation);
+    UIDaily* daily = uiDaily[current];
+    UIDaily3* sevenDay = ui7Day[current];
+    if (!daily || !sevenDay || !uiDaily2[current]) return false;
+    // An overlay or the explanation opens over its screen once that has opened.
+    auto over = [](UIDialog& screen, std::function<void()> open) {
+        screen.afterShowCallback = std::move(open);
+        screen.Show(true);
+    };
+    if (name == "UIDaily") {
+        daily->Show(true);
+    } else if (name == "UIDaily2") {
+        uiDaily2[current]->Show(true);
+    } else if (name == "UIDaily3") {
+        sevenDay->Show(true);
+    } else if (name == "UIDailyNotice" && bottom()->uiDailyNotice) {
+        bottom()->ShowDailyNoticeDailog();
+    } else if (name == "UIDailyInfo") {
+        over(*daily, [daily] { daily->OnInfoBtn(); });
+    } else if (name == "UIDaily30GetCrown") {
+        over(*daily, [daily] {
+            if (daily->uiGetCrown) daily->uiGetCrown->Show(true);
+        });
+    } else if (name == "UIDaily30GetMedal") {
+        over(*daily, [daily] {
+            if (daily->uiGetMedal) daily->uiGetMedal->Show(true, 2);
+        });
+    } else if (name == "UIGetCrown") {
+        over(*sevenDay, [sevenDay] {
+            engine::GameObject* overlay = sevenDay->uiGetCrownGo;
+            if (auto* crown = overlay ? overlay->GetComponent<UIGetCrown>() : nullptr) crown->Show(true);
+        });
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool UIControl::OpenOptionScreen(const std::string& name) {

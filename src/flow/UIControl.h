@@ -7,6 +7,9 @@
 class DeviceEvent;
 class UIAlert;
 class UIBottom;
+class UIDaily;
+class UIDaily2;
+class UIDaily3;
 class UIDialog;
 class UIGameTipBox;
 class UIFetchMagicWand;
@@ -27,6 +30,9 @@ class UIControl : public engine::Behaviour {
     std::array<UIGameTipBox*, 2> uiGameTipBox{};
     std::array<UIStatistics*, 2> uiStatistics{};
     std::array<UIOption*, 2> uiOption{};
+    std::array<UIDaily*, 2> uiDaily{};
+    std::array<UIDaily3*, 2> ui7Day{};
+    std::array<UIDaily2*, 2> uiDaily2{};  // the daily scoreboard
     UIGameWin* uiGameWin = nullptr;
     UITipQuit* uiQuitWindow = nullptr;
     UIAlert* uiAlert = nullptr;
@@ -61,6 +67,9 @@ class UIControl : public engine::Behaviour {
   private:
     // The options screen of the current layout, with the picker of that name shown over it.
     bool OpenOptionScreen(const std::string& name);
+    void BindDailyScreens();
+    // The daily screens by class name, for OpenScreen.
+    bool OpenDailyScreen(const std::string& name);
     // Hands the open screens of one orientation's copies to the other's.
     void MoveDialogs(int from, int to);
     // The copy `to` opens when `from` is open; `from` closes.

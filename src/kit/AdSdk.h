@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -43,11 +44,21 @@ class AdSdk : public Singleton<AdSdk> {
     // No house-ad module yet: no self-promotion ad can be shown.
     bool IsShowAd() const { return false; }
 
-    // Rewarded videos: no advert network loads any yet, so none is ever ready and a request is
-    // refused without calling back.
-    bool IsVideoReady() const { return false; }
-    bool canWatchVideo() const { return false; }
-    void ShowRewardedVideo(std::function<void()> /*videoFinishCallback*/) {}
+    // Rewarded videos: no advert network loads any yet, so none is ready unless one is marked
+    // loaded (SetVideoLoaded, the seam the network will drive); a request with none ready is
+    // refused without calling back. Showing uses the loaded video up; FinishRewardedVideo reports
+    // it watched to the end and runs its finish callback once.
+    bool IsVideoReady() const { return videoLoaded_; }
+    bool canWatchVideo() const { return videoLoaded_; }
+    void ShowRewardedVideo(std::function<void()> videoFinishCallback) {
+        if (!videoLoaded_) return;
+        videoLoaded_ = false;
+        videoFinishCallback_ = std::move(videoFinishCallback);
+    }
+    void SetVideoLoaded(bool loaded) { videoLoaded_ = loaded; }
+    void FinishRewardedVideo() {
+        if (auto finished = std::exchange(videoFinishCallback_, nullptr)) finished();
+    }
 
     // The "rate_pop" count before the configuration exists.
     int ratePopTimes = 0;
@@ -76,6 +87,9 @@ class AdSdk : public Singleton<AdSdk> {
   private:
     // The pairs of "app_opts"; none before the configuration exists.
     Params AppOpts() const;
+
+    bool videoLoaded_ = false;
+    std::function<void()> videoFinishCallback_;
 };
 
 }  // namespace VantorSDK

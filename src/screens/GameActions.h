@@ -16,6 +16,8 @@ class GameActions {
     virtual void RestartGame() = 0;
     virtual void UndoMove() = 0;
     virtual void ShowHint() = 0;
+    // Shows or hides the top bar and the card table.
+    virtual void ShowTable(bool show) = 0;
     // An alert (text is a localization key), with or without its cancel button.
     virtual void ShowMessageBox(const std::string& text, bool cancelButton) = 0;
     virtual void SendInvitation() = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "screens/BarClips.h"
+#include "screens/DailyClips.h"
 #include "screens/GiftClips.h"
 #include "screens/LocalizedText.h"
 #include "screens/MagicWandClips.h"
@@ -16,11 +17,22 @@
 #include "screens/UICardBack.h"
 #include "screens/UICardBackItem.h"
 #include "screens/UICardFront.h"
+#include "screens/UIDaily.h"
+#include "screens/UIDaily2.h"
+#include "screens/UIDaily2Item.h"
+#include "screens/UIDaily3.h"
+#include "screens/UIDaily30GetCrown.h"
+#include "screens/UIDaily30GetMedal.h"
+#include "screens/UIDaily3HistoryItem.h"
+#include "screens/UIDaily3Item.h"
+#include "screens/UIDailyInfo.h"
 #include "screens/UIDailyNotice.h"
+#include "screens/UIDate.h"
 #include "screens/UIDialogClips.h"
 #include "screens/UIFetchMagicWand.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIGameWin.h"
+#include "screens/UIGetCrown.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
 #include "screens/UIHint.h"
@@ -62,6 +74,18 @@ void RegisterScreenComponents() {
     registry.RegisterType<UIGiftGet>("UIGiftGet");
     AddGiftClips();
     registry.RegisterType<UIDailyNotice>("UIDailyNotice");
+    registry.RegisterType<UIDaily>("UIDaily");
+    registry.RegisterType<UIDate>("UIDate");
+    registry.RegisterType<UIDailyInfo>("UIDailyInfo");
+    registry.RegisterType<UIDaily30GetCrown>("UIDaily30GetCrown");
+    registry.RegisterType<UIDaily30GetMedal>("UIDaily30GetMedal");
+    registry.RegisterType<UIGetCrown>("UIGetCrown");
+    registry.RegisterType<UIDaily3>("UIDaily3");
+    registry.RegisterType<UIDaily3Item>("UIDaily3Item");
+    registry.RegisterType<UIDaily3HistoryItem>("UIDaily3HistoryItem");
+    registry.RegisterType<UIDaily2>("UIDaily2");
+    registry.RegisterType<UIDaily2Item>("UIDaily2Item");
+    AddDailyClips();
     registry.RegisterType<UIAlert>("UIAlert");
     registry.RegisterType<UIMessageBoxNY>("UIMessageBoxNY");
     registry.RegisterType<UIMessageBox>("UIMessageBox");

@@ -3,7 +3,6 @@
 #include "data/GameSetting.h"
 #include "data/NtpClient.h"
 #include "data/SoundManager.h"
-#include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/Template.h"
@@ -16,6 +15,8 @@
 #include "kit/AdSdk.h"
 #include "screens/GameActions.h"
 #include "screens/UIConstantString.h"
+#include "screens/UIDaily.h"
+#include "screens/UIDaily3.h"
 #include "screens/UIDailyNotice.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIOption.h"
@@ -77,6 +78,7 @@ void UIBottom::Awake() {
     uiBackGroundGo = Bind<engine::Button>(root, "Panel", "UIBottom");
     uiOptionTipGo = BindObject(root, "Panel/Option/Tip", "UIBottom");
     uiDailyTipGo = BindObject(root, "Panel/Daily/Tip", "UIBottom");
+    SetActive(uiDailyTipGo, dailyTips_);
     uiHintBtnEnabled = BindObject(root, "Panel/Hint/Enabled", "UIBottom");
     uiHintBtnDisabled = BindObject(root, "Panel/Hint/Disabled", "UIBottom");
     uiUndoBtnEnabled = BindObject(root, "Panel/Undo/Enabled", "UIBottom");
@@ -116,6 +118,19 @@ void UIBottom::Awake() {
     listen(MessageDefine::START_GAME, [this] { SetBottomBtnState(); });
     listen(MessageDefine::FINISH_GAME, [this] { SetBottomBtnState(); });
     listen(MessageDefine::SELF_AD_ICON_REFRESH, [this] { OnRefreshSelfAdIcon(); });
+    listeners_.emplace_back(
+        MessageDefine::SHOW_DAILY_WIN_CROWN_ANI,
+        engine::Messenger::AddListener<engine::DateTime, bool>(
+            MessageDefine::SHOW_DAILY_WIN_CROWN_ANI,
+            [this](engine::DateTime dt, bool topScore) { ShowUIDailyWinCrownAni(dt, topScore); }));
+    listeners_.emplace_back(
+        MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI,
+        engine::Messenger::AddListener<int>(MessageDefine::SHOW_DAILY_WIN_MEDAL_ANI,
+                                            [this](int days) { ShowUIDailyWinMedalAni(days); }));
+    listeners_.emplace_back(
+        MessageDefine::SHOW_7DAY_WIN_CROWN_ANI,
+        engine::Messenger::AddListener<int>(MessageDefine::SHOW_7DAY_WIN_CROWN_ANI,
+                                            [this](int status) { Show7DayWinCrownAni(status); }));
 }
 
 void UIBottom::OnDisable() {
@@ -234,6 +249,7 @@ engine::Routine UIBottom::DoMenuAnim(float delay, bool expand) {
 }
 
 void UIBottom::ShowDailyTips(bool show) {
+    dailyTips_ = show;
     SetActive(uiDailyTipGo, show);
 }
 
@@ -265,7 +281,8 @@ void UIBottom::ShowDailyNoticeDailog() {
 }
 
 bool UIBottom::OnEscapeKeyDown() {
-    return (uiGameTipBox && uiGameTipBox->IsShow()) || (uiStatistics && uiStatistics->IsShow());
+    return (uiGameTipBox && uiGameTipBox->IsShow()) || (uiStatistics && uiStatistics->IsShow()) ||
+           (uiDaily && uiDaily->IsShow()) || (ui7Day && ui7Day->IsShow());
 }
 
 void UIBottom::OnRankBtnClick() {
@@ -279,9 +296,19 @@ void UIBottom::OnRankBtnClick() {
         return;
     }
     engine::Debug::Log("daily challenge now = " + ntp.now.ToShortDate());
-    // Until the daily screen exists the button plays today's daily game, as the screen would.
-    if (game->playingItself()) return;
-    game->StartDailyGame(engine::Clock::Now().Date());
+    ShowDialog(uiDaily);
+}
+
+void UIBottom::ShowUIDailyWinCrownAni(const engine::DateTime& dt, bool topScore) {
+    if (IsShow() && uiDaily) uiDaily->ShowUIDailyWinCrownAni(dt, topScore, [] {});
+}
+
+void UIBottom::ShowUIDailyWinMedalAni(int days) {
+    if (IsShow() && uiDaily) uiDaily->ShowUIDailyWinMedalAni(days, [] {});
+}
+
+void UIBottom::Show7DayWinCrownAni(int dailyStatus) {
+    if (IsShow() && ui7Day) ui7Day->ShowUIDailyWinCrownAni(dailyStatus);
 }
 
 void UIBottom::OnGameBtnClick() {

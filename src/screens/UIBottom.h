@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "screens/UIBase.h"
@@ -74,11 +75,17 @@ class UIBottom : public UIBase {
     void SetLayout();
     void SetBottomBtnState();
     void ToggleMenu(bool isOn);
+    // Kept for a copy not yet woken, which shows it once it wakes.
     void ShowDailyTips(bool show);
     void ShowFlashing(bool show);
     // Opens the screen unless the game is finishing itself.
     void ShowDialog(UIDialog* dialog);
     void ShowDailyNoticeDailog();
+    // A first daily win handed over by the win screen: the daily screens play its crown or medal
+    // (only in the copy that is shown).
+    void ShowUIDailyWinMedalAni(int days);
+    void ShowUIDailyWinCrownAni(const engine::DateTime& dt, bool topScore);
+    void Show7DayWinCrownAni(int dailyStatus);
     // True when a screen of this copy is open (it closes itself on the back key).
     bool OnEscapeKeyDown();
     void ShowDevAdButton();
@@ -104,4 +111,5 @@ class UIBottom : public UIBase {
 
     std::vector<std::pair<std::string, std::uint64_t>> listeners_;
     engine::RoutineId selfAdRoutine_ = 0;
+    bool dailyTips_ = false;
 };

@@ -1,15 +1,18 @@
 #pragma once
 #include <functional>
 
-#include "screens/UIBase.h"
+#include "screens/UIDialog.h"
 
 namespace engine {
 class Button;
 }
 
-// The notice of a new daily challenge: play answers true, close answers false.
-class UIDailyNotice : public UIBase {
+// The notice of a new daily challenge, offered once a day at start-up: play answers true, later
+// and close answer false, each once the notice has closed. The answer callback stays set for
+// later shows.
+class UIDailyNotice : public UIDialog {
   public:
+    engine::Button* uiLaterBtn = nullptr;
     engine::Button* uiPlayBtn = nullptr;
     engine::Button* uiCloseBtn = nullptr;
     std::function<void(bool)> nyCallback;

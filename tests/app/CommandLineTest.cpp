@@ -40,11 +40,14 @@ TEST(CommandLine, TakesValuesAfterAnEqualsSign) {
 }
 
 TEST(CommandLine, ReadsTheBotOptions) {
-    CommandLine c = ParseCommandLine({"--headless", "--bot", "--games", "200", "--seed", "1", "--draw", "3"});
+    CommandLine c =
+        ParseCommandLine({"--headless", "--bot", "--games", "200", "--seed", "1", "--draw", "3", "--daily"});
     ASSERT_EQ(c.action, Action::Run) << c.error;
     EXPECT_TRUE(c.options.bot);
     EXPECT_EQ(c.options.games, 200);
     EXPECT_EQ(c.options.draw, 3);
+    EXPECT_TRUE(c.options.daily);
+    EXPECT_FALSE(ParseCommandLine({"--headless", "--bot"}).options.daily);
 }
 
 TEST(CommandLine, ReadsTheDeviceAndTheKitServer) {
@@ -103,6 +106,8 @@ TEST(CommandLine, RefusesBadArgumentsWithExitCodeTwo) {
         {"--device", "android", "--kit-server", "http:///remote-config"},
         {"--device", "android", "--kit-server", "http://127.0.0.1:8080/a b"},
         {"--kit-server", "http://127.0.0.1:8080"},
+        {"--headless", "--daily"},
+        {"--headless", "--bot", "--daily=1"},
     };
     for (const auto& args : cases) {
         std::string joined;

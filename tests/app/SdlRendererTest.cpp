@@ -129,6 +129,22 @@ TEST_F(SdlRendererTest, WrapsAtTheWidthBetweenWordsAndAnywhereInCjk) {
     }
 }
 
+TEST_F(SdlRendererTest, ACjkCharacterWrappedOntoALastLineOfItsOwnTakesTheOneBeforeItAlong) {
+    TextStyle style;
+    style.pixelSize = 18;
+    style.wrap = true;
+    auto measure = [&](const char* text, float width) {
+        return renderer().MeasureText({{text, Color::white()}}, style, width);
+    };
+    const float fourCharacters = measure("一次翻一", 0).x;
+    const Vector2 wrapped = measure("一次翻一张", fourCharacters + 1);
+    const Vector2 expected = measure("一次翻\n一张", 0);
+    EXPECT_FLOAT_EQ(wrapped.x, expected.x);
+    EXPECT_FLOAT_EQ(wrapped.y, expected.y);
+    EXPECT_FLOAT_EQ(measure("新しいゲームを始める", 80).y, measure("新しいゲ\nームを始\nめる", 0).y)
+        << "a last line of two stays";
+}
+
 TEST_F(SdlRendererTest, ClipsToTheInnermostRectangleUntilPopped) {
     const ScreenQuad everything{{100, 60}, {200, 120}};
     renderer().BeginFrame(Color::black());

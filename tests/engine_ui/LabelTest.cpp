@@ -59,18 +59,48 @@ TEST_F(LabelTest, RunsTakeTheLabelColourAndTheGroupsAlpha) {
     EXPECT_EQ(frame[0].color, (Color{1, 0, 0, 0.25f}));
 }
 
-TEST_F(LabelTest, BestFitShrinksLongTextToTheRect) {
-    // The headless renderer measures 0.55 of the size per character.
-    Label* label = MakeLabel(std::string(20, 'x'), {200, 100});
-    label->fontSize = 40;
-    EXPECT_FLOAT_EQ(label->fittedFontSize(), 40);
-    label->bestFit = true;
-    EXPECT_FLOAT_EQ(label->fittedFontSize(), 18);
-    label->minFontSize = 25;
-    EXPECT_FLOAT_EQ(label->fittedFontSize(), 25);
-    label->SetText("short");
-    EXPECT_FLOAT_EQ(label->fittedFontSize(), 40);
-    EXPECT_NEAR(label->preferredWidth(), 5 * 40 * 0.55f, 1e-3);
+// The headless renderer measures 0.55 of the size per character and 1.2 of it per line.
+TEST_F(LabelTest, TextFitsShrinkingAtMostAFifthThenWrapsOrEndsInAnEllipsis) {
+    auto xs = [](size_t n) { return std::string(n, 'x'); };
+    struct Case {
+        const char* name;
+        std::string text;
+        float width;  // the box is 100 high
+        bool bestFit;
+        float minFontSize;
+        bool wrap;
+        float size;
+        std::string drawn;
+    };
+    const Case cases[] = {
+        {"fits", "short", 200, true, 10, false, 40, "short"},
+        {"shrinks a little", xs(10), 200, true, 10, false, 36, xs(10)},
+        {"at a fifth smaller, cut", xs(20), 200, true, 10, false, 32, xs(10) + "…"},
+        {"a larger least size holds", xs(20), 200, true, 35, false, 35, xs(9) + "…"},
+        {"no best fit, cut at its size", xs(20), 200, false, 10, false, 40, xs(8) + "…"},
+        {"wraps at its size", "aaaa bbbb cccc", 200, true, 10, true, 40, "aaaa bbbb cccc"},
+        {"wraps, then cut", "aaa bbb ccc ddd eee fff ggg", 200, true, 10, true, 32,
+         "aaa bbb ccc ddd eee ff…"},
+        {"no room for an ellipsis", "xx", 10, false, 10, false, 40, "xx"},
+        {"an unsized box", xs(20), 0, true, 10, false, 40, xs(20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = MakeLabel(c.text, {c.width, 100});
+        label->fontSize = 40;
+        label->bestFit = c.bestFit;
+        label->minFontSize = c.minFontSize;
+        label->wrap = c.wrap;
+        h().Step();
+        EXPECT_FLOAT_EQ(label->fittedFontSize(), c.size);
+        const auto& frame = h().platform().headlessRenderer().lastFrame();
+        ASSERT_FALSE(frame.empty());
+        EXPECT_EQ(frame.back().name, c.drawn);
+        if (!c.wrap) {
+            EXPECT_NEAR(label->preferredWidth(), float(c.text.size()) * 40 * 0.55f, 1e-3);
+        }
+        label->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace

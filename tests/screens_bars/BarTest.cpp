@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../flow/FlowFixture.h"
 #include "data/DataMagicWand.h"
@@ -13,6 +15,7 @@
 #include "flow/UIControl.h"
 #include "screens/UIAlert.h"
 #include "screens/UIBottom.h"
+#include "screens/UIDaily.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIMagicWandButton.h"
 
@@ -52,6 +55,38 @@ TEST_F(Bar, TheLeftHandMirrorsTheButtonsAndSwapsTheCorners) {
         EXPECT_EQ(ParentOf(b.uiMagicWand), c.wandCorner);
         EXPECT_EQ(ParentOf(b.uiDevAdGo), c.adCorner);
     }
+}
+
+TEST_F(Bar, TheDailyBadgeShowsOnTheBarOfEitherShape) {
+    Settle();
+    for (engine::Vector2Int window : {engine::Vector2Int{1280, 720}, {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+        h.SetWindowSize(window);
+        h.RunSeconds(0.5);
+        EXPECT_TRUE(bar().uiDailyTipGo->activeInHierarchy());
+    }
+}
+
+// The shown buttons stand in one row, one step apart, with or without the options button.
+TEST_F(Bar, TheButtonsStandInARowWithoutGapsOnTheBarOfEitherShape) {
+    Settle();
+    for (engine::Vector2Int window : {engine::Vector2Int{1280, 720}, {720, 1280}})
+        for (bool options : {false, true}) {
+            SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y) +
+                         (options ? " with options" : ""));
+            h.SetWindowSize(window);
+            h.RunSeconds(0.5);
+            UIBottom& b = bar();
+            b.uiOptionBtn->gameObject().SetActive(options);
+            std::vector<float> xs;
+            for (engine::Button* button : {b.uiOptionBtn, b.uiRankBtn, b.uiGameBtn, b.uiHintBtn, b.uiUndoBtn})
+                if (button->gameObject().activeSelf()) xs.push_back(At(button).x);
+            std::sort(xs.begin(), xs.end());
+            const float step = xs[1] - xs[0];
+            EXPECT_LT(step, 1.5f * b.uiGameBtn->transform().rect().width);
+            for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], step, 0.5f) << i;
+            b.uiOptionBtn->gameObject().SetActive(false);
+        }
 }
 
 TEST_F(Bar, TappingTheBackgroundDuringACollapseFlipsTheToggleButMovesNothing) {
@@ -125,9 +160,11 @@ TEST_F(Bar, TheDailyButtonNeedsTheNetworkTime) {
     EXPECT_EQ(NtpClient::Instance()->running, 0) << "a new sync was asked for";
     UIControl::uiControl->uiAlert->Close(false);
 
+    EXPECT_FALSE(bar().uiDaily->IsShow());
+
     bar().OnRankBtnClick();
-    EXPECT_TRUE(game().laying());
-    EXPECT_EQ(game().gameType, GameControl::GameType::daily);
+    EXPECT_TRUE(h.RunUntil([this] { return bar().uiDaily->IsShow(); }));
+    EXPECT_FALSE(game().laying()) << "the calendar opens; nothing is dealt";
 }
 
 TEST_F(Bar, TheWandCountReadsPlusWithNoWands) {

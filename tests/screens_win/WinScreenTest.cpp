@@ -6,6 +6,8 @@
 #include "engine/Clock.h"
 #include "engine/ui/Label.h"
 #include "screens/UIAutoComplete.h"
+#include "screens/UIBottom.h"
+#include "screens/UIDaily.h"
 #include "services/MessageDefine.h"
 
 namespace win_testing {
@@ -126,6 +128,9 @@ TEST_F(WinScreen, AFirstDailyWinHandsOverAMedalOrACrownOnConfirm) {
             EXPECT_EQ(std::get<1>(crown.calls[0]), c.topScore);
             EXPECT_TRUE(medal.calls.empty());
         }
+        UIDaily& calendar = *UIControl::uiControl->bottom()->uiDaily;
+        EXPECT_TRUE(calendar.IsShow()) << "the calendar plays the crown or the medal";
+        calendar.Close(false);
         game().StartNewGame();
         ASSERT_TRUE(h.RunUntil([this] { return !game().isWin; }, 600));
         Settle();

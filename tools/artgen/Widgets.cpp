@@ -26,6 +26,10 @@ void RaisedShape(cairo_t* cr, double x, double y, double w, double h, double r, 
     RoundedRect(cr, x, y, w, h, r);
     SetVertical(cr, y, Lighter(face, 0.18), y + h, face);
     cairo_fill(cr);
+    // The highlight stays on the face: outside it, it would show as a pale ghost over a dark backdrop.
+    cairo_save(cr);
+    RoundedRect(cr, x, y, w, h, r);
+    cairo_clip(cr);
     RoundedRect(cr, x + 3, y + 2, w - 6, h * 0.45, r * 0.8);
     cairo_pattern_t* gloss = cairo_pattern_create_linear(0, y + 2, 0, y + 2 + h * 0.45);
     cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.30);
@@ -33,6 +37,7 @@ void RaisedShape(cairo_t* cr, double x, double y, double w, double h, double r, 
     cairo_set_source(cr, gloss);
     cairo_pattern_destroy(gloss);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 struct ButtonColour {

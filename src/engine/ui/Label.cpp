@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -69,64 +69,60 @@ TextStyle Label::Style(float size, float pixelsPerUnit) const {
     return style;
 }
 
-Vector2 Label::Measure(float size) {
+Vector2 Label::Measure(const std::vector<TextRun>& text, float size) {
     const float ppu = Screen::pixelsPerUnit();
     const float wrapWidth = wrap ? transform().rectSize().x * ppu : 0;
-    const Vector2 pixels =
-        Engine::Get().platform().renderer().MeasureText(runs(), Style(size, ppu), wrapWidth);
+    const Vector2 pixels = Engine::Get().platform().renderer().MeasureText(text, Style(size, ppu), wrapWidth);
     return pixels / ppu;
 }
 
 float Label::preferredWidth() {
-    return Measure(fontSize).x;
+    return Measure(runs(), fontSize).x;
 }
 float Label::preferredHeight() {
-    return Measure(fontSize).y;
+    return Measure(runs(), fontSize).y;
 }
 
-float Label::fittedFontSize() {
-    if (!bestFit) return fontSize;
+const TextFit& Label::Fit() {
     const Vector2 rect = transform().rectSize();
     const float scale = Screen::pixelsPerUnit();
     if (fitValid_ && rect == fitRect_ && scale == fitScale_ && fontSize == fitFontSize_ &&
-        minFontSize == fitMin_)
-        return fitted_;
-    auto fits = [&](float size) {
-        const Vector2 m = Measure(size);
-        return m.x <= rect.x && m.y <= rect.y;
-    };
-    // Whole sizes, largest first; the measure grows with the size, so search by halves.
-    int lo = int(std::ceil(minFontSize)), hi = int(std::floor(fontSize));
-    float best = minFontSize;
-    if (fits(fontSize)) {
-        best = fontSize;
-    } else {
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            if (fits(float(mid))) {
-                best = float(mid);
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
-            }
-        }
-    }
-    fitted_ = best;
+        minFontSize == fitMin_ && bestFit == fitBest_ && wrap == fitWrap_)
+        return fit_;
+    TextFitRules rules{fontSize, fontSize, wrap};
+    if (bestFit) rules.leastSize = std::max(minFontSize, fontSize * kLeastFitScale);
+    fit_ = FitText(runs(), rect, rules,
+                   [this](const std::vector<TextRun>& text, float size) { return Measure(text, size); });
+    if (fit_.keep != TextFit::kWhole) CutText(runs(), fit_.keep, cut_);
     fitValid_ = true;
     fitRect_ = rect;
     fitScale_ = scale;
     fitFontSize_ = fontSize;
     fitMin_ = minFontSize;
-    return fitted_;
+    fitBest_ = bestFit;
+    fitWrap_ = wrap;
+    return fit_;
+}
+
+float Label::fittedFontSize() {
+    return Fit().size;
+}
+
+std::vector<TextRun>& Label::FittedRuns() {
+    const bool whole = Fit().keep == TextFit::kWhole;
+    const std::vector<TextRun>& parsed = runs();
+    if (whole) return runs_;
+    for (std::size_t i = 0; i < cut_.size(); ++i) cut_[i].color = parsed[i].color;
+    return cut_;
 }
 
 void Label::Draw(DrawContext& context) {
     if (text_.empty()) return;
-    const float size = fittedFontSize();
-    const std::vector<TextRun>& parsed = runs();
-    for (TextRun& run : runs_) run.color = DrawColor(run.color, context);
+    const TextFit& fit = Fit();
+    std::vector<TextRun>& drawn = FittedRuns();
+    for (TextRun& run : drawn) run.color = DrawColor(run.color, context);
     const float scale = transform().WorldMatrix().ScaleOf().y;
-    context.renderer.DrawText(parsed, Style(size * scale, context.pixelsPerUnit),
+    context.renderer.DrawText(drawn, Style(fit.size * scale, context.pixelsPerUnit),
                               context.Quad(transform(), LocalBounds()));
 }
 

@@ -79,13 +79,45 @@ void HeadlessRenderer::DrawText(const std::vector<engine::TextRun>& runs, const 
         {DrawRecord::Kind::Text, std::move(text), box, runs.empty() ? engine::Color{} : runs[0].color});
 }
 
+// Every character is 0.55 of the size wide and a line 1.2 of it high; lines break at '\n' and,
+// when wrapping, at the spaces before a word that would pass the width.
 engine::Vector2 HeadlessRenderer::MeasureText(const std::vector<engine::TextRun>& runs,
-                                              const engine::TextStyle& style, float) {
-    size_t chars = 0;
+                                              const engine::TextStyle& style, float wrapWidth) {
+    const float advance = style.pixelSize * 0.55f;
+    int lines = 1;
+    size_t line = 0, spaces = 0, word = 0, widest = 0;
+    bool lineHasWord = false;
+    auto placeWord = [&] {
+        if (wrapWidth > 0 && lineHasWord && float(line + spaces + word) * advance > wrapWidth) {
+            widest = std::max(widest, line);
+            ++lines;
+            line = word;
+        } else {
+            line += spaces + word;
+        }
+        spaces = word = 0;
+        lineHasWord = true;
+    };
     for (auto& r : runs)
-        for (unsigned char c : r.text)
-            if ((c & 0xC0) != 0x80) ++chars;
-    return {float(chars) * style.pixelSize * 0.55f, style.pixelSize * 1.2f};
+        for (unsigned char c : r.text) {
+            if ((c & 0xC0) == 0x80) continue;
+            if (c != ' ' && c != '\n') {
+                ++word;
+                continue;
+            }
+            if (word > 0) placeWord();
+            if (c == ' ') {
+                ++spaces;
+                continue;
+            }
+            widest = std::max(widest, line + spaces);
+            ++lines;
+            line = spaces = 0;
+            lineHasWord = false;
+        }
+    if (word > 0) placeWord();
+    widest = std::max(widest, line + spaces);
+    return {float(widest) * advance, float(lines) * style.pixelSize * 1.2f};
 }
 
 void HeadlessRenderer::EndFrame() {

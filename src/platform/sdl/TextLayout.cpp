@@ -69,6 +69,21 @@ struct Atom {
     std::size_t first, last;  // fragments
     int width = 0;
 };
+
+// A CJK character wrapped onto a last line of its own takes the character before it along, when
+// that one is not alone on its line and both fit the width.
+void KeepLastCharacterCompany(const std::vector<Atom>& atoms, std::vector<int>& lineOf, float wrapWidth) {
+    std::size_t last = atoms.size();
+    while (last > 0 && atoms[last - 1].kind != Atom::Kind::Word) --last;
+    if (last < 3) return;
+    const std::size_t orphan = last - 1, before = last - 2;
+    const bool broken = atoms[before].kind == Atom::Kind::Word && lineOf[before] == lineOf[orphan] - 1;
+    if (!broken || lineOf[before - 1] != lineOf[before] ||
+        float(atoms[before].width + atoms[orphan].width) > wrapWidth)
+        return;
+    lineOf[before] = lineOf[orphan];
+    if (atoms[before - 1].kind == Atom::Kind::Space) lineOf[before - 1] = -1;
+}
 }  // namespace
 
 TextBlock LayOutText(FontLibrary& fonts, const std::vector<engine::TextRun>& runs, int pixelSize, bool bold,
@@ -113,46 +128,56 @@ TextBlock LayOutText(FontLibrary& fonts, const std::vector<engine::TextRun>& run
                                 fragment.begin, fragment.end);
         }
 
-    // Greedy line filling; the spaces at a break are dropped.
+    // Greedy line filling: the line of each atom, or -1 for the spaces at a break (dropped) and
+    // the newlines.
+    std::vector<int> lineOf(atoms.size(), -1);
     int line = 0, x = 0;
     bool lineHasWord = false;
-    const Atom* spaces = nullptr;
-    auto place = [&](const Atom& atom) {
-        for (std::size_t f = atom.first; f < atom.last; ++f) {
-            const Fragment& fragment = fragments[f];
-            TextPiece* last = block.pieces.empty() ? nullptr : &block.pieces.back();
-            if (last && last->line == line && last->run == fragment.run && last->face == fragment.face &&
-                last->end == fragment.begin)
-                last->end = fragment.end;
-            else
-                block.pieces.push_back(
-                    {line, fragment.run, fragment.begin, fragment.end, fragment.face, 0, 0});
-        }
-        x += atom.width;
-    };
-    for (const Atom& atom : atoms) {
+    std::size_t spaces = atoms.size();
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        const Atom& atom = atoms[i];
         switch (atom.kind) {
             case Atom::Kind::Newline:
                 ++line;
                 x = 0;
                 lineHasWord = false;
-                spaces = nullptr;
+                spaces = atoms.size();
                 break;
             case Atom::Kind::Space:
-                spaces = &atom;
+                spaces = i;
                 break;
-            case Atom::Kind::Word:
-                if (wrapWidth > 0 && lineHasWord &&
-                    float(x + (spaces ? spaces->width : 0) + atom.width) > wrapWidth) {
+            case Atom::Kind::Word: {
+                const int spaceWidth = spaces < atoms.size() ? atoms[spaces].width : 0;
+                if (wrapWidth > 0 && lineHasWord && float(x + spaceWidth + atom.width) > wrapWidth) {
                     ++line;
                     x = 0;
-                    spaces = nullptr;
+                    spaces = atoms.size();
                 }
-                if (spaces) place(*spaces);
-                place(atom);
+                if (spaces < atoms.size()) {
+                    lineOf[spaces] = line;
+                    x += atoms[spaces].width;
+                }
+                lineOf[i] = line;
+                x += atom.width;
                 lineHasWord = true;
-                spaces = nullptr;
+                spaces = atoms.size();
                 break;
+            }
+        }
+    }
+    if (wrapWidth > 0) KeepLastCharacterCompany(atoms, lineOf, wrapWidth);
+
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        if (lineOf[i] < 0) continue;
+        for (std::size_t f = atoms[i].first; f < atoms[i].last; ++f) {
+            const Fragment& fragment = fragments[f];
+            TextPiece* last = block.pieces.empty() ? nullptr : &block.pieces.back();
+            if (last && last->line == lineOf[i] && last->run == fragment.run && last->face == fragment.face &&
+                last->end == fragment.begin)
+                last->end = fragment.end;
+            else
+                block.pieces.push_back(
+                    {lineOf[i], fragment.run, fragment.begin, fragment.end, fragment.face, 0, 0});
         }
     }
 
