@@ -19,6 +19,8 @@ echo "== the kit's start-up and configuration fetch, frames with and without it"
 "$build/tests/kit/kit_bench"
 echo "== the daily calendar: opening it (42 day cells) and a headless frame while it is open"
 "$build/tests/bench/daily_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== solver watcher: positions every 10 moves of 200 played games per draw mode"
+"$build/tests/bench/watcher_bench"
 echo "== bot, 200 games headless (draw one, then draw three)"
 for draw in 1 3; do
   start=$(date +%s%N)

@@ -13,6 +13,7 @@
 #include "app/RotateKey.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "flow/GameControl.h"
 #include "flow/GameScenes.h"
 #include "flow/UILoadingScene.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -119,6 +120,7 @@ int RunApp(const AppOptions& options) {
     engine.Service<RotateKey>();
     RegisterGameScenes(engine.scenes());
     if (!options.screen.empty()) OpenScreenOnFirstDeal(options.screen);
+    if (options.deal) GameControl::DealOnStart(*options.deal);
     engine.scenes().LoadScene("LoadingScene");
     if (options.bot) {
         Bot bot(engine, static_cast<platform::HeadlessPlatform&>(*platform),

@@ -24,6 +24,7 @@
 #include "screens/UIGameWin.h"
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
+#include "screens/UINoWinningMoves.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
@@ -51,9 +52,12 @@ engine::Vector2 Centre(const engine::GameObject& object) {
 }  // namespace
 
 std::string BotReport::ToJson() const {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d})",
-                  games, wins, moves, static_cast<long long>(frames), violations);
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d,)"
+                  R"("verdicts":{"won":%d,"lost":%d,"undecided":%d},"notices":%d})",
+                  games, wins, moves, static_cast<long long>(frames), violations, verdicts.won, verdicts.lost,
+                  verdicts.undecided, notices);
     return buf;
 }
 
@@ -88,7 +92,12 @@ BotReport Bot::Run(std::int64_t maxFrames) {
             --wait_;
             continue;
         }
+        if (settled) game->solverWatcher().WaitIdle();
         if (settled || game->isWin) Act(*game);
+    }
+    if (GameControl* game = GameControl::gameControl) {
+        report_.verdicts = game->solverWatcher().tally();
+        report_.notices = game->noWinningMovesNotices();
     }
     return report_;
 }
@@ -149,6 +158,10 @@ void Bot::Act(GameControl& game) {
             Tap(Centre(button->gameObject()));
             return;
         }
+    }
+    if (game.uiNoWinningMoves && game.uiNoWinningMoves->IsShow()) {
+        EndGame(false);  // the solver has proved the game lost
+        return;
     }
     int progressed = TakeNewMoves();
     if (progressed > 0) stockTapsWithoutProgress_ = 0;

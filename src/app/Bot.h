@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "flow/SolverWatcher.h"
 
 namespace engine {
 class Engine;
@@ -27,13 +28,16 @@ struct BotReport {
     int moves = 0;
     std::int64_t frames = 0;
     int violations = 0;
+    SolverWatcher::Tally verdicts;  // the solver watcher's, over the run
+    int notices = 0;                // "No winning moves left" notices shown
     std::string ToJson() const;
 };
 
 // Plays whole games by itself through the player's input paths (taps on cards and on the stock,
 // the auto-complete offer, F2 for a new game when stuck), sends the program to the background
-// and back now and then, and checks the table's invariants after every frame. With daily games it
-// opens the daily screen through the bar's daily button and picks the day there.
+// and back now and then, and checks the table's invariants after every frame. Before each action
+// it lets the solver watcher judge the position on the table; a game the notice calls lost ends.
+// With daily games it opens the daily screen through the bar's daily button and picks the day there.
 class Bot {
   public:
     Bot(engine::Engine& engine, platform::HeadlessPlatform& platform, BotOptions options);

@@ -73,6 +73,8 @@ std::string Usage() {
            "                     (default: none, so every fetch fails at once)\n"
            "  --daily            with --bot: play daily games picked on the daily screen, today\n"
            "                     first, then earlier days\n"
+           "  --deal LINE        start the deal of that line: 52 card names such as TH (ten of\n"
+           "                     hearts), the tableau row by row, then the stock in drawing order\n"
            "  --help             show this text\n";
 }
 
@@ -129,6 +131,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!takeValue() || !IsHttpAddress(value))
                 return Fail("--kit-server needs an address http://HOST[:PORT] or https://HOST[:PORT]");
             o.kitServer = value;
+        } else if (flag == "--deal") {
+            if (!takeValue() || !(o.deal = solver::ParseDealLine(value)))
+                return Fail(
+                    "--deal needs a deal line: 52 different cards, each a rank of A23456789TJQK "
+                    "and a suit of CDHS, separated by spaces");
         } else if (flag == "--window") {
             if (!takeValue() || !ParseWindow(value, o.window))
                 return Fail("--window needs a size WxH, each side from 1 to " +

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "solver/Deal.h"
 
 // What the program was asked to do.
 struct AppOptions {
@@ -21,6 +23,9 @@ struct AppOptions {
     bool android = false;       // take the Android paths against the local stand-ins
     std::string kitServer;      // the kit's server; empty: none, every fetch fails at once
     bool daily = false;         // the bot plays daily games picked on the daily screen
+
+    // Dealt at the start in place of a random deal.
+    std::optional<solver::Deal> deal;
 };
 
 struct CommandLine {

@@ -110,6 +110,7 @@ const Field kFields[] = {
     IntKey{"inviteNotice", &GameSetting::inviteNotice, 1, IsSwitch},
     IntKey{"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, 1, IsSwitch},
     IntKey{"orientation", &GameSetting::orientation, 2, IsOrientation},
+    IntKey{"noWinningMovesNotice", &GameSetting::noWinningMovesNotice, 1, IsSwitch},
 };
 
 // The store answers a read's default for a value of the other kind: two defaults tell the kinds apart.

@@ -29,6 +29,7 @@ class GameSetting : public Singleton<GameSetting> {
     std::string language;
     int inviteNotice = 1;
     int orientation = 2;
+    int noWinningMovesNotice = 1;  // tell when the game on the table can no longer be won
 
     void Awake() override;
     void Load();

@@ -58,6 +58,10 @@ Animator::StateInfo Animator::GetCurrentState() const {
     return {current_->name(), current_->normalizedTime(), current_->length(), current_->speed * speed_};
 }
 
+bool Animator::isPlaying() const {
+    return current_ && current_->playing() && speed_ != 0 && current_->speed != 0;
+}
+
 void Animator::Advance(float deltaTime) {
     AnimationState* state = current_;
     if (!state || !state->playing_) return;

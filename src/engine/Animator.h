@@ -35,6 +35,8 @@ class Animator : public ClipPlayer {
     void Play(std::string_view state, float normalizedTime = 0);
     void SetSpeed(float speed) { speed_ = speed; }
     float speed() const { return speed_; }
+    // A current state that plays at a speed other than 0.
+    bool isPlaying() const override;
     StateInfo GetCurrentState() const;
     bool HasState(std::string_view name) const { return Find(name) != nullptr; }
 

@@ -33,7 +33,7 @@ class ClipAnimation : public ClipPlayer {
     void Rewind();
     void Rewind(std::string_view name);
     bool IsPlaying(std::string_view name) const;
-    bool isPlaying() const;
+    bool isPlaying() const override;
     // The state of that name, or nullptr.
     AnimationState* operator[](std::string_view name) const;
     // States in the order added.

@@ -26,6 +26,11 @@ void ClipPlayerSystem::Remove(ClipPlayer* player) {
     holes_ = true;
 }
 
+bool ClipPlayerSystem::Animating() const {
+    return std::any_of(players_.begin(), players_.end(),
+                       [](const ClipPlayer* p) { return p && p->isPlaying(); });
+}
+
 void ClipPlayerSystem::OnAnimate(float deltaTime, float) {
     // Players enabled by an event during this loop start with the next frame.
     const size_t count = players_.size();

@@ -12,6 +12,8 @@ class ClipPlayer : public Behaviour {
   public:
     void OnEnable() override;
     void OnDisable() override;
+    // Whether a state is playing, so that the coming frames pose the object.
+    virtual bool isPlaying() const = 0;
 
   protected:
     friend class ClipPlayerSystem;
@@ -23,6 +25,7 @@ class ClipPlayerSystem : public EngineService {
     void Add(ClipPlayer* player);
     void Remove(ClipPlayer* player);
     void OnAnimate(float deltaTime, float unscaledDeltaTime) override;
+    bool Animating() const override;
 
   private:
     std::vector<ClipPlayer*> players_;

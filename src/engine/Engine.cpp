@@ -15,6 +15,16 @@ namespace engine {
 namespace {
 Engine* current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 5;
+
+// Whether the window lost or uncovered its contents, or changed, so that the frame is drawn even
+// if it looks like the last one.
+bool WindowNeedsDrawing(const std::vector<PlatformEvent>& events) {
+    using T = PlatformEvent::Type;
+    return std::any_of(events.begin(), events.end(), [](const PlatformEvent& e) {
+        return e.type == T::Exposed || e.type == T::Resized || e.type == T::Resumed ||
+               e.type == T::FocusGained;
+    });
+}
 }  // namespace
 
 Engine::Engine(Platform& platform, EngineOptions options)
@@ -230,11 +240,32 @@ void Engine::RunFrame() {
     routines_.ResumeEndOfFrameWaits();
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnEndOfFrame();
     FlushDestroyed();
-    scenes_.Step();
+    if (scenes_.Step()) framesHeld_ = kFramesHeldForNewScene;
     if (quitRequested_ && !quitDelivered_) DeliverQuit();
 
     // 8. drawing
-    sceneRenderer_->Draw();
+    using Redraw = SceneRenderer::Redraw;
+    const bool held = framesHeld_ > 0;
+    const Redraw redraw = held                          ? Redraw::Hold
+                          : WindowNeedsDrawing(events_) ? Redraw::Always
+                                                        : Redraw::IfChanged;
+    if (held) --framesHeld_;
+    const bool drew = sceneRenderer_->Draw(redraw);
+    frameChanged_ = drew || held || !events_.empty();
+}
+
+bool Engine::ServicesAnimating() const {
+    return std::any_of(serviceOrder_.begin(), serviceOrder_.end(),
+                       [](const auto& service) { return service->Animating(); });
+}
+
+double Engine::NextFrameDue() {
+    if (frameChanged_ || routines_.WaitsEveryFrame() || scenes_.loading() || ServicesAnimating())
+        return nextFrameAt_;
+    double due = lastFrameStart_ + kLongestWait;
+    if (time_.timeScale > 0)
+        due = std::min(due, lastFrameStart_ + (routines_.NextSecondsDue() - time_.time) / time_.timeScale);
+    return std::max(due, nextFrameAt_);
 }
 
 std::int64_t Engine::Run(std::int64_t maxFrames) {
@@ -242,6 +273,10 @@ std::int64_t Engine::Run(std::int64_t maxFrames) {
     while (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
         RunFrame();
         ++frames;
+        if (const double due = NextFrameDue(); due > nextFrameAt_ && !quitRequested_) {
+            platform_.WaitForEvents(due);
+            nextFrameAt_ = platform_.Seconds();
+        }
     }
     return frames;
 }

@@ -37,6 +37,13 @@ struct EngineOptions {
 // the services, and runs frames in a fixed order.
 class Engine {
   public:
+    // The longest wait between frames: behaviours that look at the clock in their updates see it
+    // move at least this often. It is within the largest frame time and the fixed steps one frame
+    // runs, so game time and fixed steps lose nothing over a wait.
+    static constexpr double kLongestWait = 0.1;
+    // The frame that builds a scene and the scene's first frame.
+    static constexpr int kFramesHeldForNewScene = 2;
+
     Engine(Platform& platform, EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -54,9 +61,19 @@ class Engine {
     //  6. LateUpdate
     //  7. end-of-frame routine waits; end-of-frame service work (layout); deferred destruction;
     //     scene loads
-    //  8. drawing
+    //  8. drawing, only when the picture differs from the last one drawn or the window lost it;
+    //     not in the frame that built a scene nor in the scene's first frame: its objects start in
+    //     that frame, and what they begin there (a routine that waits a frame) ends in the next,
+    //     so the last picture (if any) stays on the screen until the new scene is whole
     void RunFrame();
-    // Runs frames until the application quits or maxFrames have run (0: no limit).
+    // When the next frame is due, in the platform's seconds. At the frame rate while anything may
+    // change on its own: this frame drew, had events or held the last picture; a tween or clip
+    // plays; a routine waits for frames or a condition; a scene loads; a transfer runs. Otherwise
+    // at the first routine due on seconds, and never later than kLongestWait after this frame.
+    double NextFrameDue();
+    // Runs frames until the application quits or maxFrames have run (0: no limit). Between frames
+    // due later than the frame rate it waits for platform events up to NextFrameDue(), and an event
+    // that ends the wait starts the next frame at once.
     std::int64_t Run(std::int64_t maxFrames = 0);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
@@ -124,6 +141,7 @@ class Engine {
     void ForEachBehaviour(F f);
     void FlushDestroyed();
     void DeliverQuit();
+    bool ServicesAnimating() const;
 
     Platform& platform_;
     EngineOptions options_;
@@ -131,6 +149,8 @@ class Engine {
     double lastFrameStart_ = 0;
     double nextFrameAt_ = 0;
     double fixedAccumulator_ = 0;
+    bool frameChanged_ = true;  // this frame drew, had events or held the last picture
+    int framesHeld_ = 0;        // frames still to come that keep the last picture
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
     bool paused_ = false;

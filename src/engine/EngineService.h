@@ -16,6 +16,9 @@ class EngineService {
     virtual void OnAnimate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     // After LateUpdate and the end-of-frame routines, before drawing.
     virtual void OnEndOfFrame() {}
+    // Whether it has work of its own for the coming frames (a tween, a clip, a transfer), so that
+    // the next frame must follow at the frame rate rather than wait for an event.
+    virtual bool Animating() const { return false; }
 };
 
 }  // namespace engine

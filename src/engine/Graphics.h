@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,7 +59,9 @@ class CanvasGroup : public Behaviour {
 // Clips its subtree to its rectangle.
 class RectMask : public Behaviour {};
 
-// Draws the scenes each frame and keeps the list of what was drawn, topmost last, for hit tests.
+// Draws the scenes and keeps the list of what was drawn, topmost last, for hit tests. A frame is
+// drawn only when it would differ from the last one drawn (see FrameSignature): the scenes are
+// walked every frame, the renderer is called only for a frame that changed.
 class SceneRenderer {
   public:
     struct DrawnItem {
@@ -69,20 +72,32 @@ class SceneRenderer {
         bool clipped = false;
         Rect clip;  // world rectangle when clipped
     };
+    enum class Redraw {
+        IfChanged,  // draws when the frame differs from the last one drawn
+        Always,     // draws (the window lost or uncovered its contents)
+        Hold,       // keeps the last frame drawn on the screen; draws when there is none
+    };
 
     Color clearColor{0.05f, 0.2f, 0.1f, 1};
 
     // Gives every canvas the screen's size; the engine calls it at the start of a frame.
     void UpdateCanvases();
-    void Draw();
+    // Renews the list of what is drawn and draws as asked; true when the renderer drew.
+    bool Draw(Redraw redraw);
     const std::vector<DrawnItem>& drawn() const { return drawn_; }
     // The topmost drawn raycast target under the world point, or nullptr.
     const DrawnItem* Raycast(Vector2 world) const;
 
   private:
     struct Walk;
+    // Walks every scene into the renderer; record renews the drawn list and the canvas order.
+    void DrawScenes(Renderer& renderer, bool record);
+
     std::vector<DrawnItem> drawn_;
     std::vector<Canvas*> canvases_;
+    std::vector<Rect> clips_;
+    bool drawnOnce_ = false;
+    std::uint64_t lastSignature_ = 0;
 };
 
 }  // namespace engine

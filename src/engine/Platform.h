@@ -80,6 +80,7 @@ struct PlatformEvent {
         KeyDown,
         KeyUp,
         Resized,  // size
+        Exposed,  // the window's contents were lost or uncovered and must be drawn again
         Paused,   // the window was minimised: the application goes to the background
         Resumed,  // restored from the background
         FocusGained,
@@ -113,6 +114,9 @@ class Platform {
     virtual double Seconds() = 0;
     // Blocks (or, for virtual time, jumps) until Seconds() reaches the moment.
     virtual void WaitUntil(double seconds) = 0;
+    // Blocks until an event is waiting or Seconds() reaches the moment, whichever comes first
+    // (virtual time jumps to the moment unless an event is queued).
+    virtual void WaitForEvents(double seconds) = 0;
     // Hands the address ("mailto:", "https:") to the system's program for it; false when this
     // platform cannot.
     virtual bool OpenURL(const std::string& /*url*/) { return false; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,10 +12,19 @@ namespace engine {
 // A picture loaded by a backend. Pixel sizes; the backend keeps its own handle.
 class Texture {
   public:
+    Texture() : id_(nextId_.fetch_add(1, std::memory_order_relaxed)) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
     int width = 0;
     int height = 0;
     std::string name;
+    // This texture's own number, never given to another (an address can be reused).
+    std::uint64_t id() const { return id_; }
+
+  private:
+    static inline std::atomic<std::uint64_t> nextId_{1};
+    std::uint64_t id_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

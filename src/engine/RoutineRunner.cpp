@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/Debug.h"
 #include "engine/Engine.h"
@@ -98,6 +99,28 @@ bool RoutineRunner::IsTagRunning(const std::string& tag) const {
 size_t RoutineRunner::count() const {
     return size_t(
         std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopRequested; }));
+}
+
+template <class Visit>
+void RoutineRunner::ForEachWait(Visit visit) const {
+    for (const auto& e : entries_)
+        if (!e->stopRequested) visit(Leaf(e->routine.handle()).promise());
+}
+
+bool RoutineRunner::WaitsEveryFrame() const {
+    bool every = false;
+    ForEachWait([&](const Routine::promise_type& p) {
+        every = every || (p.wait != WaitKind::Seconds && p.wait != WaitKind::None);
+    });
+    return every;
+}
+
+double RoutineRunner::NextSecondsDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    ForEachWait([&](const Routine::promise_type& p) {
+        if (p.wait == WaitKind::Seconds) due = std::min(due, p.resumeAt);
+    });
+    return due;
 }
 
 void RoutineRunner::Resume(Entry& entry) {

@@ -27,6 +27,12 @@ class RoutineRunner {
     bool IsTagRunning(const std::string& tag) const;
     size_t count() const;
 
+    // Whether a routine waits for something looked at every frame: a frame, a fixed step, the end
+    // of the frame or a condition.
+    bool WaitsEveryFrame() const;
+    // The game time at which the first routine waiting on seconds may resume; infinity when none.
+    double NextSecondsDue() const;
+
     // Resumes every routine whose wait of this phase is over.
     void ResumeFrameWaits(std::int64_t frame, double time);
     void ResumeFixedUpdateWaits();
@@ -42,6 +48,8 @@ class RoutineRunner {
     };
     template <class Ready>
     void ResumeWhere(Ready ready);
+    template <class Visit>
+    void ForEachWait(Visit visit) const;
     void Resume(Entry& entry);
     void Compact();
 

@@ -53,20 +53,21 @@ void SceneManager::ForEachScene(const std::function<void(Scene&)>& visit) {
     visit(*persistent_);
 }
 
-void SceneManager::Step() {
-    if (pending_.empty()) return;
+bool SceneManager::Step() {
+    if (pending_.empty()) return false;
     Pending& next = pending_.front();
     // Loading takes a few frames, then waits at 0.9 for permission to activate.
     if (next.operation->progress < 0.9f) {
         next.operation->progress = std::min(0.9f, next.operation->progress + 0.3f);
-        return;
+        return false;
     }
-    if (!next.operation->allowSceneActivation) return;
+    if (!next.operation->allowSceneActivation) return false;
     Pending done = std::move(next);
     pending_.erase(pending_.begin());
     Activate(done.name);
     done.operation->progress = 1;
     done.operation->isDone = true;
+    return true;
 }
 
 void SceneManager::Activate(const std::string& name) {

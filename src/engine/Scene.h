@@ -56,8 +56,11 @@ class SceneManager {
     // The active scene first, then the persistent one.
     void ForEachScene(const std::function<void(Scene&)>& visit);
 
-    // Called by the engine at the end of each frame: advances loads, swaps scenes.
-    void Step();
+    // Called by the engine at the end of each frame: advances loads, swaps scenes. True when it
+    // built a scene.
+    bool Step();
+    // Whether a load is under way.
+    bool loading() const { return !pending_.empty(); }
     // Destroys every object of every scene (engine shutdown).
     void UnloadAll();
 

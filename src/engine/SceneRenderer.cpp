@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/FrameSignature.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Screen.h"
@@ -55,12 +56,12 @@ void SceneRenderer::UpdateCanvases() {
 struct SceneRenderer::Walk {
     SceneRenderer& owner;
     DrawContext& context;
-    std::vector<Rect> clips;
+    bool record;
 
     void Visit(GameObject& object, bool insideCanvas, float alpha, bool interactable, bool blocks) {
         if (!object.activeInHierarchy() || object.pendingDestroy()) return;
         if (!insideCanvas && object.GetComponent<Canvas>()) {
-            owner.canvases_.push_back(object.GetComponent<Canvas>());
+            if (record) owner.canvases_.push_back(object.GetComponent<Canvas>());
             return;
         }
         if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
@@ -68,6 +69,7 @@ struct SceneRenderer::Walk {
             interactable = interactable && group->interactable;
             blocks = blocks && group->blocksRaycasts;
         }
+        std::vector<Rect>& clips = owner.clips_;
         bool masked = false;
         if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
             Vector2 corners[4];
@@ -91,9 +93,9 @@ struct SceneRenderer::Walk {
             if (!d || !d->enabled()) continue;
             context.alpha = alpha;
             d->Draw(context);
-            DrawnItem item{
-                d->life(), d, blocks, interactable, !clips.empty(), clips.empty() ? Rect{} : clips.back()};
-            owner.drawn_.push_back(item);
+            if (record)
+                owner.drawn_.push_back({d->life(), d, blocks, interactable, !clips.empty(),
+                                        clips.empty() ? Rect{} : clips.back()});
         }
         for (int i = 0; i < object.childCount(); ++i)
             Visit(*object.GetChild(i), true, alpha, interactable, blocks);
@@ -104,21 +106,35 @@ struct SceneRenderer::Walk {
     }
 };
 
-void SceneRenderer::Draw() {
-    Engine& engine = Engine::Get();
-    Renderer& renderer = engine.platform().renderer();
-    drawn_.clear();
-    canvases_.clear();
+void SceneRenderer::DrawScenes(Renderer& renderer, bool record) {
+    if (record) {
+        drawn_.clear();
+        canvases_.clear();
+    }
+    clips_.clear();
     DrawContext context{renderer, renderer.OutputSize(), Screen::pixelsPerUnit()};
     renderer.BeginFrame(clearColor);
-    Walk walk{*this, context, {}};
-    engine.scenes().ForEachScene([&](Scene& scene) {
+    Walk walk{*this, context, record};
+    Engine::Get().scenes().ForEachScene([&](Scene& scene) {
         for (auto& root : scene.roots()) walk.Visit(*root, false, 1, true, true);
     });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (record)
+        std::stable_sort(canvases_.begin(), canvases_.end(),
+                         [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (size_t i = 0; i < canvases_.size(); ++i) walk.Visit(canvases_[i]->gameObject(), true, 1, true, true);
     renderer.EndFrame();
+}
+
+bool SceneRenderer::Draw(Redraw redraw) {
+    Renderer& renderer = Engine::Get().platform().renderer();
+    FrameSignature signature(renderer);
+    DrawScenes(signature, true);
+    const bool changed = !drawnOnce_ || signature.value() != lastSignature_;
+    if ((redraw == Redraw::Hold && drawnOnce_) || (redraw == Redraw::IfChanged && !changed)) return false;
+    DrawScenes(renderer, false);
+    drawnOnce_ = true;
+    lastSignature_ = signature.value();
+    return true;
 }
 
 const SceneRenderer::DrawnItem* SceneRenderer::Raycast(Vector2 world) const {

@@ -27,6 +27,13 @@ void TweenManager::OnAnimate(float deltaTime, float unscaledDeltaTime) {
     added_.clear();
 }
 
+bool TweenManager::Animating() const {
+    for (const auto* list : {&tweens_, &added_})
+        for (const auto& t : *list)
+            if (!t->nested_ && t->IsPlaying()) return true;
+    return false;
+}
+
 template <class F>
 int TweenManager::KillIf(F matches, bool complete) {
     Engine* engine = Engine::TryGet();

@@ -31,6 +31,8 @@ class TweenManager : public EngineService {
     size_t Count() const { return tweens_.size() + added_.size(); }
 
     void OnAnimate(float deltaTime, float unscaledDeltaTime) override;
+    // A tween plays (waiting out its delay counts).
+    bool Animating() const override;
 
   private:
     void Register(TweenPtr tween);

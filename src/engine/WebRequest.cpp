@@ -127,6 +127,9 @@ class WebTransfers : public EngineService {
         transfers_.push_back({easy, request});
     }
 
+    // Transfers advance only when polled.
+    bool Animating() const override { return !transfers_.empty(); }
+
     void OnInput(const std::vector<PlatformEvent>&) override {
         if (transfers_.empty()) return;
         int running = 0;

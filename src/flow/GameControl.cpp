@@ -1,6 +1,7 @@
 #include "flow/GameControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/DataBackdrop.h"
 #include "data/DataDaily.h"
@@ -20,6 +21,7 @@
 #include "engine/Screen.h"
 #include "engine/Template.h"
 #include "engine/ui/RawImage.h"
+#include "flow/SolverWatcher.h"
 #include "flow/SystemLanguage.h"
 #include "flow/UIControl.h"
 #include "kit/AdSdk.h"
@@ -49,7 +51,7 @@
 
 using engine::BindObject;
 
-GameControl::GameControl() = default;
+GameControl::GameControl() : solverWatcher_(std::make_unique<SolverWatcher>()) {}
 GameControl::~GameControl() = default;
 
 void GameControl::Awake() {
@@ -80,6 +82,7 @@ void GameControl::Awake() {
     uiTopGo = BindObject(ui, "Top", "GameControl");
     uiTop = engine::Bind<UITop>(ui, "Top", "GameControl");
     uiAutoComplete = engine::Bind<UIAutoComplete>(ui, "AutoComplete", "GameControl");
+    BindNoWinningMoves(ui);
     uiHint = engine::Bind<UIHint>(ui, "Hint", "GameControl");
     uiMessageBox = engine::Bind<UIMessageBox>(ui, "MessageBox", "GameControl");
     uiRateBox = engine::Bind<UIRateBox>(ui, "RateBox", "GameControl");
@@ -176,7 +179,10 @@ void GameControl::Start() {
     ChangeBackdrop();
     StartCoroutine(CheckHintTimer());
     ShowCards(false);
-    if (!LoadGame()) {
+    if (dealOnStart_) {
+        LoadGame();
+        engine::Scheduler::Start(DoStartGivenDeal(*std::exchange(dealOnStart_, std::nullopt)), kRoutineTag);
+    } else if (!LoadGame()) {
         if (GameSetting::Instance()->IsDailyNoticeDue()) {
             ShowDailyNotice();
         } else {
@@ -210,6 +216,8 @@ void GameControl::Update() {
 }
 
 void GameControl::LateUpdate() {
+    WatchPosition();
+    ReadVerdict();
     const int revision = MoveHistory::Instance()->revision();
     if (revision == savedRevision_) return;
     savedRevision_ = revision;

@@ -10,6 +10,8 @@
 #include "engine/Clock.h"
 #include "engine/Math.h"
 #include "screens/GameActions.h"
+#include "solver/Deal.h"
+#include "solver/Solver.h"
 #include "table/CardSolvableRound.h"
 #include "table/TableHost.h"
 
@@ -26,11 +28,13 @@ class CardSlot;
 class DealCardsAni;
 class HintMoveCtrl;
 class MoveCardCtrl;
+class SolverWatcher;
 class UIAutoComplete;
 class UIControl;
 class UIHint;
 class UIMessageBox;
 class UIMessageBoxNY;
+class UINoWinningMoves;
 class UIRateBox;
 class UITipInvite;
 class UITop;
@@ -56,6 +60,7 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     engine::GameObject* uiLandscapeCardSiteParent = nullptr;
     engine::GameObject* uiLandscapeCardDeckParent = nullptr;
     UIAutoComplete* uiAutoComplete = nullptr;
+    UINoWinningMoves* uiNoWinningMoves = nullptr;
     UITop* uiTop = nullptr;
     UIHint* uiHint = nullptr;
     engine::GameObject* uiTableGo = nullptr;
@@ -98,6 +103,10 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     // Game flow.
     void StartNewGame() override;
     void StartDailyGame(const engine::DateTime& date) override;
+    // Deals the given deal as a new game.
+    void StartGivenDeal(const solver::Deal& deal);
+    // The next controller to start deals this (after resuming a saved game, which it replaces).
+    static void DealOnStart(solver::Deal deal) { dealOnStart_ = std::move(deal); }
     void RestartGame() override;
     void UndoMove() override;
     // The device's back key.
@@ -170,15 +179,22 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     bool playingItself() const override { return autoPlaying; }
     std::optional<std::string> currentRoundId() const override;
 
+    // Judges on a worker thread whether the position on the table can still be won.
+    SolverWatcher& solverWatcher() { return *solverWatcher_; }
+    // The "No winning moves left" notices shown since the controller started.
+    int noWinningMovesNotices() const { return noticesShown_; }
+
   private:
     using RoundChoice = std::function<std::optional<CardSolvableRound>()>;
     using PileText = std::function<std::string(const CardSlot&)>;
 
     // Stock, waste, foundations, columns.
     std::vector<CardSlot*> AllPiles() const;
-    // Deals the round chooseRound picks; it runs inside the new game's transaction.
-    void StartDeal(RoundChoice chooseRound);
-    engine::Routine DoStartNewGame2(RoundChoice chooseRound);
+    // Deals the round chooseRound picks; it runs inside the new game's transaction. Given cards
+    // are dealt in their order, as a deal line lists them; else the deck is shuffled.
+    void StartDeal(RoundChoice chooseRound, std::vector<CardBase*> given = {});
+    engine::Routine DoStartNewGame2(RoundChoice chooseRound, std::vector<CardBase*> given);
+    engine::Routine DoStartGivenDeal(solver::Deal deal);
     engine::Routine DoRestartGame();
     engine::Routine DoLoadGame2(std::vector<std::string> texts, std::string statsText,
                                 std::string moveListText);
@@ -200,6 +216,14 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     // True while a dialog, a message box or the daily notice lies over the table.
     bool TableCovered() const;
     void SchedulePauseNotice();
+    // Hands the watcher the table's position when a move, an undo, a deal or a resume changed it.
+    void WatchPosition();
+    // Takes the watcher's verdict on the position on the table once it is decided: tells once when
+    // a winnable game has turned lost, or when a deal is lost from the start.
+    void ReadVerdict();
+    void BindNoWinningMoves(engine::GameObject& ui);
+    // Plain undos, one a frame, until the history holds `moves` moves.
+    engine::Routine DoUndoTo(int moves);
 
     bool laying_ = false;
     int dealSerial_ = 0;
@@ -209,4 +233,13 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     engine::RoutineId autoPlayRoutine_ = 0;
     engine::RoutineId backdropRoutine_ = 0;
     std::vector<std::pair<std::string, std::uint64_t>> listeners_;
+    static inline std::optional<solver::Deal> dealOnStart_;
+    std::unique_ptr<SolverWatcher> solverWatcher_;
+    int watchedRevision_ = -1;    // the move history's revision last handed to the watcher
+    bool watchResting_ = false;   // the table held a position it cannot read: until the next deal
+    int watchedMoves_ = 0;        // the history's moves at watchedRevision_
+    int judgedRevision_ = -1;     // the revision whose verdict was taken last
+    int lastWinnableMoves_ = -1;  // the history's moves at the latest position found winnable; -1: none
+    std::optional<solver::Outcome> lastVerdict_;  // the latest decided verdict in this game
+    int noticesShown_ = 0;
 };

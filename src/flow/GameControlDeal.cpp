@@ -67,15 +67,15 @@ void GameControl::StartDailyGame(const engine::DateTime& date) {
     StartDeal([day = date.DayOfYear()] { return SolvableData::Instance()->GetDailyRound(day); });
 }
 
-void GameControl::StartDeal(RoundChoice chooseRound) {
+void GameControl::StartDeal(RoundChoice chooseRound, std::vector<CardBase*> given) {
     HideHint();
     uiControl->bottom()->ShowFlashing(false);
     laying_ = true;
     ++dealSerial_;
-    engine::Scheduler::Start(DoStartNewGame2(std::move(chooseRound)), kRoutineTag);
+    engine::Scheduler::Start(DoStartNewGame2(std::move(chooseRound), std::move(given)), kRoutineTag);
 }
 
-engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
+engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound, std::vector<CardBase*> given) {
     engine::Routine interstitial = InterstitalController::Instance()->WaitForInterstitial(nullptr);
     co_await interstitial;
     Stats& stats = *Stats::Instance();
@@ -92,9 +92,9 @@ engine::Routine GameControl::DoStartNewGame2(RoundChoice chooseRound) {
     cardDeck->Clear();
     movingList.clear();
     ResetCardsState();
-    std::vector<CardBase*> working = deck;
+    std::vector<CardBase*> working = given.empty() ? deck : given;
     for (CardSite* site : cardSiteList) site->Clear();
-    for (;;) {
+    while (given.empty()) {
         for (CardAnchor* column : cardAnchorList) column->Clear();
         VantorGame::Utils::Shuffle(working);
         auto next = working.begin();

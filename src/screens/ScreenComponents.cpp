@@ -42,6 +42,7 @@
 #include "screens/UIMagicWandReward.h"
 #include "screens/UIMessageBox.h"
 #include "screens/UIMessageBoxNY.h"
+#include "screens/UINoWinningMoves.h"
 #include "screens/UIOption.h"
 #include "screens/UIRateBox.h"
 #include "screens/UIRateTipBox.h"
@@ -67,6 +68,7 @@ void RegisterScreenComponents() {
     registry.RegisterType<UITop>("UITop");
     registry.RegisterType<UIHint>("UIHint");
     registry.RegisterType<UIAutoComplete>("UIAutoComplete");
+    registry.RegisterType<UINoWinningMoves>("UINoWinningMoves");
     registry.RegisterType<UIMagicWandButton>("UIMagicWandButton");
     AddBarClips();
     registry.RegisterType<UIGameWin>("UIGameWin");

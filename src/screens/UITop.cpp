@@ -12,7 +12,7 @@ void UITop::Awake() {
     uiMoves = engine::Bind<engine::Label>(gameObject(), "Moves", "UITop");
 }
 
-void UITop::FixedUpdate() {
+void UITop::LateUpdate() {
     Stats& stats = *Stats::Instance();
     if (uiScore) uiScore->SetText(std::to_string(stats.score));
     if (uiMoves) uiMoves->SetText(std::to_string(stats.moves));

@@ -5,7 +5,7 @@ namespace engine {
 class Label;
 }
 
-// The top line: score, moves and time of the game on the table.
+// The top line: score, moves and time of the game on the table, as they stand in every frame drawn.
 class UITop : public engine::Behaviour {
   public:
     engine::Label* uiScore = nullptr;
@@ -13,5 +13,5 @@ class UITop : public engine::Behaviour {
     engine::Label* uiMoves = nullptr;
 
     void Awake() override;
-    void FixedUpdate() override;
+    void LateUpdate() override;
 };

@@ -63,6 +63,16 @@ TEST(CommandLine, ReadsTheDeviceAndTheKitServer) {
     EXPECT_FALSE(ParseCommandLine({}).options.android);
 }
 
+TEST(CommandLine, ReadsADealLine) {
+    const solver::Deal deal = solver::RandomDeal(5);
+    for (const std::string& line :
+         {solver::FormatDealLine(deal), "  " + solver::FormatDealLine(deal) + " "}) {
+        CommandLine c = ParseCommandLine({"--deal", line});
+        ASSERT_EQ(c.action, Action::Run) << c.error;
+        EXPECT_EQ(c.options.deal, deal);
+    }
+}
+
 TEST(CommandLine, HelpWinsAndExitsZero) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"--frames", "5", "--help"}}) {
         CommandLine c = ParseCommandLine(args);
@@ -108,6 +118,12 @@ TEST(CommandLine, RefusesBadArgumentsWithExitCodeTwo) {
         {"--kit-server", "http://127.0.0.1:8080"},
         {"--headless", "--daily"},
         {"--headless", "--bot", "--daily=1"},
+        {"--deal"},
+        {"--deal", ""},
+        {"--deal", "AC 2C 3C"},
+        {"--deal", solver::FormatDealLine(solver::RandomDeal(5)) + " AC"},
+        {"--deal", "AC " + solver::FormatDealLine(solver::RandomDeal(5)).substr(3)},  // a card twice
+        {"--deal", "1C " + solver::FormatDealLine(solver::RandomDeal(5)).substr(3)},
     };
     for (const auto& args : cases) {
         std::string joined;

@@ -81,7 +81,7 @@ const std::vector<Group>& Groups() {
         {"PlaySettings", IntSettings({"cardMode", "style", "orientation", "leftHanded", "hint", "sound"})},
         {"PromptSettings",
          IntSettings({"timeMoves", "scoring", "googleSigned", "notify", "rateNotice", "newCardbackNotice",
-                      "firstPlay", "inviteNotice", "newInviteCardbackNotice"})},
+                      "firstPlay", "inviteNotice", "newInviteCardbackNotice", "noWinningMovesNotice"})},
         {"TextSettings",
          {{"backdrop", Kind::textSetting},
           {"cardback", Kind::textSetting},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,6 +138,17 @@ TEST(SolverTest, StateBudgetAnswersUnknown) {
     const SolveResult result = solver.Solve(StartPosition(RandomDeal(8)), DrawMode::One, {50, 0, 0});
     EXPECT_EQ(result.outcome, Outcome::Unknown);
     EXPECT_TRUE(result.moves.empty());
+}
+
+TEST(SolverTest, ACancelledSearchAnswersUnknown) {
+    Solver solver;
+    const std::atomic<bool> cancelled{true};
+    Limits limits;
+    limits.cancel = &cancelled;
+    for (const DrawMode mode : {DrawMode::One, DrawMode::Three}) {
+        const SolveResult result = solver.Solve(StartPosition(RandomDeal(1)), mode, limits);
+        EXPECT_EQ(result.outcome, Outcome::Unknown) << DrawCount(mode);
+    }
 }
 
 // The generated move order finds this deal's win only after millions of states.

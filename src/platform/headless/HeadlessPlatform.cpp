@@ -122,6 +122,7 @@ engine::Vector2 HeadlessRenderer::MeasureText(const std::vector<engine::TextRun>
 
 void HeadlessRenderer::EndFrame() {
     std::swap(current_, last_);
+    ++framesDrawn_;
 }
 
 engine::AudioClipPtr HeadlessAudio::LoadClip(const std::string& path) {
@@ -171,6 +172,10 @@ void HeadlessPlatform::SetWindowSize(engine::Vector2Int wanted) {
 
 void HeadlessPlatform::WaitUntil(double seconds) {
     now_ = std::max(now_, seconds);
+}
+
+void HeadlessPlatform::WaitForEvents(double seconds) {
+    if (queue_.empty()) WaitUntil(seconds);
 }
 
 bool HeadlessPlatform::OpenURL(const std::string& url) {

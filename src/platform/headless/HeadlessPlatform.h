@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -38,9 +39,12 @@ class HeadlessRenderer : public engine::Renderer {
 
     // What the last finished frame drew, in order.
     const std::vector<DrawRecord>& lastFrame() const { return last_; }
+    // Frames finished so far.
+    std::int64_t framesDrawn() const { return framesDrawn_; }
 
   private:
     engine::Vector2Int& size_;
+    std::int64_t framesDrawn_ = 0;
     std::vector<DrawRecord> current_;
     std::vector<DrawRecord> last_;
 };
@@ -83,6 +87,7 @@ class HeadlessPlatform : public engine::Platform {
     void SetWindowSize(engine::Vector2Int size) override;
     double Seconds() override { return now_; }
     void WaitUntil(double seconds) override;
+    void WaitForEvents(double seconds) override;
     // Records the address; refuses it after SetOpensUrls(false).
     bool OpenURL(const std::string& url) override;
 

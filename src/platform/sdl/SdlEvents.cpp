@@ -129,6 +129,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, SDL_Window* window, e
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     out.push_back(Simple(Type::FocusLost));
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    out.push_back(Simple(Type::Exposed));
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     PlatformEvent e = Simple(Type::Resized);
                     e.size = outputSize;
@@ -141,6 +144,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, SDL_Window* window, e
                 default:
                     break;
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            out.push_back(Simple(Type::Exposed));
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             out.push_back(Simple(Type::Paused));

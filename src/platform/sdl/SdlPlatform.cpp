@@ -5,10 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "engine/Debug.h"
 #include "platform/sdl/SdlAudio.h"
@@ -54,6 +56,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // The software renderer shows its pixels itself (shared memory on X11), not through a second
+    // renderer that would copy every frame once more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Debug::LogError(std::string("Cannot start SDL video: ") + SDL_GetError());
         return nullptr;
@@ -98,7 +103,10 @@ engine::AudioDevice& SdlPlatform::audio() {
 
 void SdlPlatform::PollEvents(std::vector<engine::PlatformEvent>& out) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) events_->Translate(event, window_, WindowSize(), out);
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_TARGETS_RESET) renderer_->Invalidate();
+        events_->Translate(event, window_, WindowSize(), out);
+    }
 }
 
 engine::Vector2Int SdlPlatform::WindowSize() const {
@@ -120,12 +128,15 @@ double SdlPlatform::Seconds() {
 }
 
 void SdlPlatform::WaitUntil(double seconds) {
-    // Sleep to about a millisecond before the moment, then spin the rest for accuracy.
-    constexpr double kSpin = 0.0015;
-    double remaining = seconds - Seconds();
-    if (remaining > kSpin) SDL_Delay(Uint32((remaining - kSpin) * 1000));
-    while (Seconds() < seconds) {
-    }
+    // The system's sleep wakes within a fraction of a millisecond; spinning would cost a core.
+    const double remaining = seconds - Seconds();
+    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+}
+
+void SdlPlatform::WaitForEvents(double seconds) {
+    const double remaining = seconds - Seconds();
+    // Whole milliseconds, rounded up: waking before the moment would only wait again.
+    if (remaining > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(remaining * 1000)));
 }
 
 bool SdlPlatform::OpenURL(const std::string& url) {

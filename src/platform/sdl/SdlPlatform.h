@@ -38,6 +38,7 @@ class SdlPlatform : public engine::Platform {
     void SetWindowSize(engine::Vector2Int size) override;
     double Seconds() override;
     void WaitUntil(double seconds) override;
+    void WaitForEvents(double seconds) override;
     bool OpenURL(const std::string& url) override;
 
   private:

@@ -36,12 +36,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool softwa
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& fontFolder)
-    : renderer_(renderer), text_(renderer, fontFolder) {
+    : renderer_(renderer), text_(renderer, fontFolder), scaled_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    windowKeepsPixels_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     clips_.reserve(16);
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (patch_) SDL_DestroyTexture(patch_);
     if (frame_) SDL_DestroyTexture(frame_);
 }
 
@@ -89,6 +93,8 @@ void SdlRenderer::MatchFrameToOutput() {
     if (frame_ && size == frameSize_) return;
     if (frame_) SDL_DestroyTexture(frame_);
     frameDrawn_ = false;
+    shownValid_ = false;
+    windowShowsFrame_ = false;
     frameSize_ = size;
     frame_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                std::max(1, size.x), std::max(1, size.y));
@@ -103,26 +109,27 @@ void SdlRenderer::MatchFrameToOutput() {
 
 void SdlRenderer::BeginFrame(engine::Color clear) {
     MatchFrameToOutput();
-    if (frame_) SDL_SetRenderTarget(renderer_.get(), frame_);
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    SDL_RenderClear(renderer_.get());
+    const engine::Vector2Int size = frame_ ? frameSize_ : OutputSize();
+    drawing_.Clear({Channel(clear.r), Channel(clear.g), Channel(clear.b), 255}, {size.x, size.y});
 }
 
 void SdlRenderer::DrawTexture(const engine::Texture& texture, const engine::Rect& source,
                               const engine::ScreenQuad& target, engine::Color tint) {
     auto* own = dynamic_cast<const SdlTexture*>(&texture);
     if (!own || tint.a <= 0) return;
-    SDL_Rect from{int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.width)),
-                  int(std::lround(source.height))};
+    DrawCommand c;
+    c.texture = own->handle;
+    c.textureId = texture.id();
+    c.source = {int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.width)),
+                int(std::lround(source.height))};
     float w = std::fabs(target.size.x), h = std::fabs(target.size.y);
-    SDL_FRect to{target.center.x - w / 2, target.center.y - h / 2, w, h};
-    int flip = (target.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (target.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(own->handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(own->handle, Channel(tint.a));
-    SDL_RenderCopyExF(renderer_.get(), own->handle, &from, &to, double(target.rotation), nullptr,
-                      SDL_RendererFlip(flip));
+    c.target = {target.center.x - w / 2, target.center.y - h / 2, w, h};
+    c.angle = double(target.rotation);
+    c.flip = SDL_RendererFlip((target.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                              (target.size.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    c.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    Record(c);
 }
 
 void SdlRenderer::FillQuad(const engine::ScreenQuad& target, engine::Color color) {
@@ -133,18 +140,28 @@ void SdlRenderer::FillQuad(const engine::ScreenQuad& target, engine::Color color
     const SDL_Color fill{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     // Corners clockwise from the top-left, turned clockwise on the y-down screen.
     const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    SDL_Vertex vertices[4];
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Fill;
     for (int i = 0; i < 4; ++i) {
         float x = corners[i][0], y = corners[i][1];
-        vertices[i] = {{target.center.x + x * c - y * s, target.center.y + x * s + y * c}, fill, {0, 0}};
+        command.corners[i] = {
+            {target.center.x + x * c - y * s, target.center.y + x * s + y * c}, fill, {0, 0}};
     }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), nullptr, vertices, 4, kIndices, 6);
+    Record(command);
 }
 
 void SdlRenderer::DrawText(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
                            const engine::ScreenQuad& box) {
-    text_.Draw(runs, style, box);
+    const std::optional<TextCache::Placed> placed = text_.Place(runs, style, box);
+    if (!placed) return;
+    DrawCommand c;
+    c.texture = placed->texture;
+    c.textureId = placed->textureId;
+    c.source = {0, 0, placed->target.w, placed->target.h};
+    c.target = {float(placed->target.x), float(placed->target.y), float(placed->target.w),
+                float(placed->target.h)};
+    c.tint.a = placed->alpha;
+    Record(c);
 }
 
 engine::Vector2 SdlRenderer::MeasureText(const std::vector<engine::TextRun>& runs,
@@ -163,24 +180,102 @@ void SdlRenderer::PushClip(const engine::Rect& screenRect) {
         x1 = std::min(x1, outer.x + outer.w);
         y1 = std::min(y1, outer.y + outer.h);
     }
-    // An empty clip must still clip everything away: SDL turns clipping off for negative sizes.
     clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
-    SDL_RenderSetClipRect(renderer_.get(), &clips_.back());
 }
 
 void SdlRenderer::PopClip() {
-    if (clips_.empty()) return;
-    clips_.pop_back();
-    SDL_RenderSetClipRect(renderer_.get(), clips_.empty() ? nullptr : &clips_.back());
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void SdlRenderer::Record(DrawCommand command) {
+    if (!clips_.empty()) {
+        command.clipped = true;
+        command.clip = clips_.back();
+    }
+    drawing_.Add(command);
+}
+
+void SdlRenderer::Issue(DrawCommand c, SDL_Point shift) {
+    SDL_Renderer* r = renderer_.get();
+    scaled_.Substitute(c);
+    if (c.clipped) {
+        c.clip.x -= shift.x;
+        c.clip.y -= shift.y;
+    }
+    SDL_RenderSetClipRect(r, c.clipped ? &c.clip : nullptr);
+    if (c.kind == DrawCommand::Kind::Fill) {
+        for (SDL_Vertex& v : c.corners)
+            v.position = {v.position.x - float(shift.x), v.position.y - float(shift.y)};
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r, nullptr, c.corners, 4, kIndices, 6);
+        return;
+    }
+    c.target.x -= float(shift.x);
+    c.target.y -= float(shift.y);
+    SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+    if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r, c.texture, &c.source, &c.target);
+    else
+        SDL_RenderCopyExF(r, c.texture, &c.source, &c.target, c.angle, nullptr, c.flip);
+}
+
+bool SdlRenderer::MatchPatch(SDL_Point size) {
+    if (patch_ && patchSize_.x == size.x && patchSize_.y == size.y) return true;
+    if (patch_) SDL_DestroyTexture(patch_);
+    patch_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x,
+                               size.y);
+    patchSize_ = size;
+    if (patch_) SDL_SetTextureBlendMode(patch_, SDL_BLENDMODE_NONE);
+    return patch_ != nullptr;
+}
+
+void SdlRenderer::Redraw(SDL_Rect area) {
+    SDL_Renderer* r = renderer_.get();
+    const SDL_Rect whole{0, 0, drawing_.size().x, drawing_.size().y};
+    // A part is drawn into a texture of its own size and then copied in. Clipping a scaled copy to
+    // the part would sample its texture at other places than drawing it whole (SDL's software
+    // renderer rounds the clipped source), while a copy that runs off the edge of its target is
+    // scaled whole first: the part then looks exactly as the frame drawn whole.
+    const bool part = frame_ && !SDL_RectEquals(&area, &whole) && MatchPatch({area.w, area.h});
+    if (part) {
+        SDL_SetRenderTarget(r, patch_);
+    } else {
+        area = whole;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    const SDL_Color clear = drawing_.background();
+    SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(r);
+    for (const DrawCommand& c : drawing_.commands())
+        if (SDL_HasIntersection(&c.bounds, &area)) Issue(c, {area.x, area.y});
+    SDL_RenderSetClipRect(r, nullptr);
+    if (part) {
+        SDL_SetRenderTarget(r, frame_);
+        SDL_RenderCopy(r, patch_, nullptr, &area);
+    }
 }
 
 void SdlRenderer::EndFrame() {
+    const SDL_Rect whole{0, 0, drawing_.size().x, drawing_.size().y};
+    // Straight to the window, nothing of the last frame can be kept.
+    const std::optional<SDL_Rect> damage = frame_ && shownValid_ ? drawing_.DamageSince(shown_) : whole;
+    if (damage) scaled_.Prepare(drawing_);
+    if (frame_) SDL_SetRenderTarget(renderer_.get(), frame_);
+    if (damage) Redraw(*damage);
     if (frame_) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
-        SDL_RenderCopy(renderer_.get(), frame_, nullptr, nullptr);
+        if (!windowKeepsPixels_ || !windowShowsFrame_)
+            SDL_RenderCopy(renderer_.get(), frame_, nullptr, nullptr);
+        else if (damage)
+            SDL_RenderCopy(renderer_.get(), frame_, &*damage, &*damage);
         frameDrawn_ = true;
+        windowShowsFrame_ = true;
     }
     SDL_RenderPresent(renderer_.get());
+    text_.ReleaseRetired();
+    std::swap(drawing_, shown_);
+    shownValid_ = frame_ != nullptr;
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

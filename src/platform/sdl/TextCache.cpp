@@ -43,8 +43,14 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontFolder)
     : renderer_(renderer), fonts_(fontFolder) {}
 
 TextCache::~TextCache() {
+    ReleaseRetired();
     for (Entry& entry : entries_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+void TextCache::ReleaseRetired() {
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
 }
 
 TextCache::Entry& TextCache::Find(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
@@ -117,6 +123,7 @@ void TextCache::Render(Entry& entry) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!entry.texture) return;
+    entry.textureId = nextTextureId_++;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     pixels_ += std::size_t(block.width) * std::size_t(block.height);
     Evict();
@@ -132,7 +139,7 @@ void TextCache::Evict() {
                 break;
             }
         if (victim->texture) {
-            SDL_DestroyTexture(victim->texture);
+            retired_.push_back(victim->texture);
             pixels_ -= std::size_t(victim->block.width) * std::size_t(victim->block.height);
         }
         entries_.erase(victim);
@@ -146,23 +153,23 @@ engine::Vector2 TextCache::Measure(const std::vector<engine::TextRun>& runs, con
     return {float(block.width), float(block.height)};
 }
 
-void TextCache::Draw(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
-                     const engine::ScreenQuad& box) {
+std::optional<TextCache::Placed> TextCache::Place(const std::vector<engine::TextRun>& runs,
+                                                  const engine::TextStyle& style,
+                                                  const engine::ScreenQuad& box) {
     const float maxAlpha = MaxAlpha(runs);
-    if (!fonts_.available() || maxAlpha <= 0) return;
+    if (!fonts_.available() || maxAlpha <= 0) return std::nullopt;
     Entry& entry = Find(runs, style, style.wrap ? box.size.x : 0);
-    if (entry.block.width <= 0 || entry.block.height <= 0) return;
+    if (entry.block.width <= 0 || entry.block.height <= 0) return std::nullopt;
     if (!entry.texture) Render(entry);
-    if (!entry.texture) return;
+    if (!entry.texture) return std::nullopt;
 
     const int anchor = int(style.anchor);
     const float left = box.center.x - box.size.x / 2, top = box.center.y - box.size.y / 2;
     const float w = float(entry.block.width), h = float(entry.block.height);
-    SDL_Rect target{int(std::lround(left + (box.size.x - w) * float(anchor % 3) / 2)),
-                    int(std::lround(top + (box.size.y - h) * float(anchor / 3) / 2)), entry.block.width,
-                    entry.block.height};
-    SDL_SetTextureAlphaMod(entry.texture, Channel(maxAlpha));
-    SDL_RenderCopy(renderer_, entry.texture, nullptr, &target);
+    const SDL_Rect target{int(std::lround(left + (box.size.x - w) * float(anchor % 3) / 2)),
+                          int(std::lround(top + (box.size.y - h) * float(anchor / 3) / 2)), entry.block.width,
+                          entry.block.height};
+    return Placed{entry.texture, entry.textureId, target, Channel(maxAlpha)};
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,10 +15,20 @@
 
 namespace platform {
 
-// Draws and measures text. Laid-out text and its texture are kept by (runs, colours, size, bold,
-// spacing, wrap width, alignment), least recently used first out, so steady frames allocate nothing.
+// Lays out, measures and renders text. Laid-out text and its texture are kept by (runs, colours,
+// size, bold, spacing, wrap width, alignment), least recently used first out, so steady frames
+// allocate nothing. The texture of a text left out stays until ReleaseRetired, so that a frame can
+// still draw every text it placed.
 class TextCache {
   public:
+    // A text's texture and where it goes, in output pixels.
+    struct Placed {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t textureId = 0;  // never reused, unlike the texture's address
+        SDL_Rect target{};
+        Uint8 alpha = 255;
+    };
+
     TextCache(SDL_Renderer* renderer, const std::string& fontFolder);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -24,8 +36,11 @@ class TextCache {
 
     engine::Vector2 Measure(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
                             float wrapWidth);
-    void Draw(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
-              const engine::ScreenQuad& box);
+    // Nothing when there is no font, nothing to see or the texture cannot be made.
+    std::optional<Placed> Place(const std::vector<engine::TextRun>& runs, const engine::TextStyle& style,
+                                const engine::ScreenQuad& box);
+    // Destroys the textures of the texts left out since the last call.
+    void ReleaseRetired();
 
   private:
     struct Entry {
@@ -41,6 +56,7 @@ class TextCache {
         int column = 0;  // 0 left, 1 centre, 2 right
         TextBlock block;
         SDL_Texture* texture = nullptr;
+        std::uint64_t textureId = 0;
     };
     using Entries = std::list<Entry>;
 
@@ -53,6 +69,8 @@ class TextCache {
     Entries entries_;  // most recently used first
     std::unordered_multimap<std::size_t, Entries::iterator> index_;
     std::size_t pixels_ = 0;
+    std::uint64_t nextTextureId_ = 1;
+    std::vector<SDL_Texture*> retired_;
 };
 
 }  // namespace platform

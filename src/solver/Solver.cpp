@@ -41,7 +41,11 @@ struct Solver::Search {
     struct Deadline {
         Clock::time_point start;
         double seconds = 0;  // zero: none
-        bool Passed() const { return seconds > 0 && SecondsSince(start) > seconds; }
+        const std::atomic<bool>* cancel = nullptr;
+        bool Passed() const {
+            return (cancel != nullptr && cancel->load(std::memory_order_relaxed)) ||
+                   (seconds > 0 && SecondsSince(start) > seconds);
+        }
     };
     struct Result {
         bool exhausted = false;  // stopped by the budget before the space was searched
@@ -201,7 +205,7 @@ Solver::Search::Result Solver::Search::Continue(std::uint64_t maxStates, const D
 
 SolveResult Solver::Solve(const Position& start, DrawMode mode, const Limits& limits) {
     const auto began = Clock::now();
-    const Search::Deadline deadline{began, limits.maxSeconds};
+    const Search::Deadline deadline{began, limits.maxSeconds, limits.cancel};
     SolveResult result;
     SearchState root(start, mode);
     root.AutoPlay(nullptr);

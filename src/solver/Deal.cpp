@@ -83,7 +83,7 @@ std::optional<Deal> ParseDealLine(std::string_view line) {
     return deal;
 }
 
-std::string FormatDealLine(const Deal& deal) {
+std::vector<Card> LineOrder(const Deal& deal) {
     std::vector<Card> cards(tableauSize);
     for (int column = 0; column < columnCount; ++column) {
         for (int row = 0; row <= column; ++row) {
@@ -92,6 +92,11 @@ std::string FormatDealLine(const Deal& deal) {
         }
     }
     cards.insert(cards.end(), deal.stock.begin(), deal.stock.end());
+    return cards;
+}
+
+std::string FormatDealLine(const Deal& deal) {
+    const std::vector<Card> cards = LineOrder(deal);
     std::string line;
     for (const Card card : cards) {
         if (!line.empty()) line += ' ';

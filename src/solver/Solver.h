@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,8 @@ struct Limits {
     // a search that does not takes this many states first; zero: none. With dives, the first one
     // is such a search.
     std::uint64_t deferAfter = 0;
+    // Once set (by another thread), the search stops soon and answers Unknown; none: never.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SolveResult {

@@ -32,6 +32,8 @@ struct Deal {
 // the last 24 are the stock in drawing order.
 std::optional<Deal> ParseDealLine(std::string_view line);
 std::string FormatDealLine(const Deal& deal);
+// The cards in the order of the deal line; the tableau must be standard.
+std::vector<Card> LineOrder(const Deal& deal);
 
 // Tableau line of the deal catalogue: columns separated by "|", each a list of "suit-rank" pieces
 // from bottom to top, suit codes 0 spades, 1 hearts, 2 clubs, anything else diamonds (3 written).
