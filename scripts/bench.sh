@@ -13,6 +13,8 @@ echo "== preference write + flush (full synchronous)"
 "$build/tests/engine_services/prefs_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo "== a dealt game: headless frame and SaveGameState"
 "$build/tests/bench/play_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== options: a new card back to the frame showing it; the backdrop picker with 20 pictures of 1600 x 1600"
+"$build/tests/bench/options_bench"
 echo "== the kit's start-up and configuration fetch, frames with and without it"
 "$build/tests/kit/kit_bench"
 echo "== the daily calendar: opening it (42 day cells) and a headless frame while it is open"

@@ -117,3 +117,9 @@ std::string DataBackdrop::DataPathFile(const std::string& name, std::string& why
     }
     return file.string();
 }
+
+bool DataBackdrop::Exists(const std::string& name) {
+    const std::vector<std::string> builtIn = ResourceTextureNames();
+    std::string why;
+    return Contains(builtIn, name) || !DataPathFile(name, why).empty();
+}

@@ -35,4 +35,6 @@ class DataBackdrop : public Singleton<DataBackdrop> {
     // a picture may be (engine::PixelImageLoad::kMaxFileBytes). Empty, with the reason in why,
     // for anything else.
     static std::string DataPathFile(const std::string& name, std::string& why);
+    // The name of a built-in backdrop, or a player's picture that DataPathFile accepts.
+    static bool Exists(const std::string& name);
 };

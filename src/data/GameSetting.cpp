@@ -1,15 +1,19 @@
 #include "data/GameSetting.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <variant>
 #include <vector>
 
+#include "data/DataBackdrop.h"
 #include "data/SoundManager.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/Localization.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Records.h"
+#include "engine/Resources.h"
 
 using engine::PlayerPrefs;
 
@@ -49,9 +53,16 @@ bool IsPlainText(const std::string& text, size_t max) {
 bool IsTextureName(const std::string& s) {
     return !s.empty() && IsPlainText(s, kMaxName);
 }
-// A built-in texture's name or the full path of a player's image.
+// A built-in texture's name or the full path of a player's image, still there.
 bool IsBackdrop(const std::string& s) {
-    return !s.empty() && IsPlainText(s, kMaxPath);
+    return !s.empty() && IsPlainText(s, kMaxPath) && DataBackdrop::Exists(s);
+}
+// The name of a card back picture of the art.
+bool IsCardBack(const std::string& s) {
+    if (!IsTextureName(s) || s.find_first_of("/\\") != std::string::npos) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        std::filesystem::path(engine::Resources::root()) / "UI/Backs" / (s + ".png"), ec);
 }
 bool IsShortDateOrEmpty(const std::string& s) {
     engine::DateTime date;
@@ -87,7 +98,7 @@ const Field kFields[] = {
     IntKey{"leftHanded", &GameSetting::leftHanded, 0, IsSwitch},
     IntKey{"scoring", &GameSetting::scoring, 1, IsSwitch},
     TextKey{"backdrop", &GameSetting::backdrop, "BG01", IsBackdrop},
-    TextKey{"cardback", &GameSetting::cardback, "Card-Back-BG-01", IsTextureName},
+    TextKey{"cardback", &GameSetting::cardback, "Card-Back-BG-01", IsCardBack},
     IntKey{"style", &GameSetting::style, 0, IsFaceStyle},
     IntKey{"googleSigned", &GameSetting::googleSigned, 0, IsSwitch},
     IntKey{"notify", &GameSetting::notify, 1, IsSwitch},

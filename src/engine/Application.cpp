@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include "engine/Debug.h"
+
 namespace engine {
 
 std::string Application::persistentDataPath() {
@@ -22,6 +24,11 @@ bool Application::isPaused() {
 }
 void Application::Quit() {
     Engine::Get().Quit();
+}
+bool Application::OpenURL(const std::string& url) {
+    if (Engine::Get().platform().OpenURL(url)) return true;
+    Debug::LogError("Cannot open the address " + url + " on this platform");
+    return false;
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class Application {
     static bool isPaused();
     // Ends the program after the current frame.
     static void Quit();
+    // Opens the address in the system's program for it (a mail program for "mailto:"); false,
+    // logged, when the platform cannot.
+    static bool OpenURL(const std::string& url);
 };
 
 }  // namespace engine

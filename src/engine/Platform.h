@@ -120,6 +120,9 @@ class Platform {
     // The player's data directory has changed (a preference commit): a backend that keeps it in
     // memory starts copying it to lasting storage. On a real disk there is nothing to do.
     virtual void PersistData() {}
+    // Hands the address ("mailto:", "https:") to the system's program for it; false when this
+    // platform cannot.
+    virtual bool OpenURL(const std::string& /*url*/) { return false; }
 };
 
 }  // namespace engine

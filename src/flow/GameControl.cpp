@@ -25,6 +25,7 @@
 #include "flow/SystemLanguage.h"
 #include "flow/UIControl.h"
 #include "kit/AdSdk.h"
+#include "screens/SpriteCache.h"
 #include "screens/UIAutoComplete.h"
 #include "screens/UIBottom.h"
 #include "screens/UIConstantString.h"
@@ -56,6 +57,7 @@ GameControl::~GameControl() = default;
 void GameControl::Awake() {
     gameControl = this;
     GameActions::current = this;
+    SpriteCache::Instance()->Init();
     engine::GameObject& root = gameObject();
     uiBackgroud = engine::Bind<engine::RawImage>(root, "Backdrop", "GameControl");
     uiTableGo = BindObject(root, "Table", "GameControl");

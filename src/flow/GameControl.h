@@ -118,7 +118,7 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     void ShowTable(bool show) override;
     void ShowDailyBottomTip();
     void ShowDailyNotice();
-    void PromptQuitGame();
+    void PromptQuitGame() override;
 
     // Skins.
     void ChangeBackdrop();
@@ -130,10 +130,10 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     void ShowMessageBox(const std::string& text, bool cancelButton) override;
     void ShowNYMessageBox(const std::string& text, std::function<void(bool)> callback, bool isNY);
     void ShowInviteAdBox(std::function<void(bool)> callback);
-    void ShowInvite2Unlock(bool cardBack);
+    void ShowInvite2Unlock(bool cardBack) override;
     // Resolves the invitation's text; there is no channel to send it through.
     void SendInvitation() override;
-    void ShowRate2Unlock();
+    void ShowRate2Unlock() override;
     // Shows the rating box when the rating controller says a prompt is due; returns that answer.
     bool ShowRate() override;
 
@@ -150,6 +150,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
                        const std::vector<CardAnchor*>& columns) const;
 
     // Layout.
+    void ChangeOrientation(int orientation) override;
+    void ChangeHandedLayout() override;
     void SetLayout();
     void ChangePortraitLayout();
     void ChangeLandscapeLayout();

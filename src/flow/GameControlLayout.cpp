@@ -29,6 +29,14 @@ void NegateLocalX(engine::GameObject* object) {
 }
 }  // namespace
 
+void GameControl::ChangeOrientation(int orientation) {
+    uiControl->ChangeOrientation(orientation);
+}
+
+void GameControl::ChangeHandedLayout() {
+    uiControl->ChangeHandedLayout();
+}
+
 void GameControl::SetLayout() {
     HideHint();
     if (!gameInit && !isWin) uiControl->bottom()->ShowFlashing(false);

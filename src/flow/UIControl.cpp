@@ -27,6 +27,7 @@
 #include "screens/UIMagicWandButton.h"
 #include "screens/UIMagicWandReward.h"
 #include "screens/UIMessageBoxNY.h"
+#include "screens/UIOption.h"
 #include "screens/UIRateBox.h"
 #include "screens/UIStatistics.h"
 #include "screens/UITipInvite.h"
@@ -44,8 +45,16 @@ void UIControl::Awake() {
                     engine::Bind<UIGameTipBox>(root, "BottomLandscape/GameTipBox", "UIControl")};
     uiStatistics = {engine::Bind<UIStatistics>(root, "StatisticsPortrait", "UIControl"),
                     engine::Bind<UIStatistics>(root, "StatisticsLandscape", "UIControl")};
+    uiOption = {engine::Bind<UIOption>(root, "OptionPortrait", "UIControl"),
+                engine::Bind<UIOption>(root, "OptionLandscape", "UIControl")};
+    auto* tipInvite = engine::Bind<UITipInvite>(root, "TipInvite", "UIControl");
+    for (UIOption* option : uiOption)
+        if (option) option->uiTipInvite = tipInvite;
     for (size_t i = 0; i < uiBottom.size(); ++i)
-        if (uiBottom[i]) uiBottom[i]->uiStatistics = uiStatistics[i];
+        if (uiBottom[i]) {
+            uiBottom[i]->uiStatistics = uiStatistics[i];
+            uiBottom[i]->uiOption = uiOption[i];
+        }
     uiGameWin = engine::Bind<UIGameWin>(root, "GameWin", "UIControl");
     uiQuitWindow = engine::Bind<UITipQuit>(root, "TipQuit", "UIControl");
     uiAlert = engine::Bind<UIAlert>(root, "Alert", "UIControl");
@@ -117,6 +126,8 @@ bool UIControl::OnEscapeKeyDown() {
     if (uiQuitWindow->IsShow() || uiAlert->IsShow() || game.uiRateBox->IsShow() || game.uiTipInvite->IsShow())
         return true;
     if (uiFetchMagicWand->IsShow() || uiMagicWandReward->IsShow()) return true;
+    for (const UIOption* option : uiOption)
+        if (option && option->IsShow()) return true;
     const UIDaily2* scoreboard = uiDaily2[size_t(currentOrientation)];
     const UIDailyNotice* notice = bottom()->uiDailyNotice;
     if ((scoreboard && scoreboard->IsShow()) || (notice && notice->IsShow())) return true;
@@ -164,6 +175,18 @@ void UIControl::MoveDialogs(int from, int to) {
     uiBottom[size_t(from)]->Show(false);
     uiBottom[size_t(to)]->Show(true);
     for (UIGameTipBox* box : uiGameTipBox) box->Close(false);
+    if (uiOption[size_t(from)] && uiOption[size_t(to)]) {
+        UIOption& fromOption = *uiOption[size_t(from)];
+        UIOption& toOption = *uiOption[size_t(to)];
+        ShowThenClose(fromOption, toOption);
+        const std::array<UIDialog*, UIOption::kPickerCount> fromPickers = fromOption.pickers();
+        const std::array<UIDialog*, UIOption::kPickerCount> toPickers = toOption.pickers();
+        for (size_t i = 0; i < fromPickers.size(); ++i)
+            if (fromPickers[i] && toPickers[i] && fromPickers[i]->IsShow()) {
+                fromPickers[i]->gameObject().SetActive(false);
+                toPickers[i]->Show(true);
+            }
+    }
     ShowThenClose(*uiStatistics[size_t(from)], *uiStatistics[size_t(to)]);
     auto move = [](UIDialog* fromDialog, UIDialog* toDialog) {
         if (fromDialog && toDialog) ShowThenClose(*fromDialog, *toDialog);
@@ -219,7 +242,7 @@ bool UIControl::OpenScreen(const std::string& name) {
             dialog->Show(true);
             return true;
         }
-    return OpenDailyScreen(name);
+    return OpenDailyScreen(name) || OpenOptionScreen(name);
 }
 
 bool UIControl::OpenDailyScreen(const std::string& name) {
@@ -259,6 +282,28 @@ bool UIControl::OpenDailyScreen(const std::string& name) {
         return false;
     }
     return true;
+}
+
+bool UIControl::OpenOptionScreen(const std::string& name) {
+    UIOption* option = uiOption[size_t(currentOrientation)];
+    if (!option) return false;
+    if (name == "UIOption") {
+        option->Show(true);
+        return true;
+    }
+    const std::pair<const char*, void (UIOption::*)()> pickers[] = {
+        {"UICardBack", &UIOption::OnCardBackBtn},
+        {"UICardFront", &UIOption::OnCardFrontBtn},
+        {"UIBackdrop", &UIOption::OnBackdropBtn},
+        {"UISelectLanguage", &UIOption::OnLanguageBtn},
+    };
+    for (const auto& [pickerName, open] : pickers)
+        if (name == pickerName) {
+            option->Show(true);
+            (option->*open)();
+            return true;
+        }
+    return false;
 }
 
 void UIControl::SetLockOrientation(bool locked) {

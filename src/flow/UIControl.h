@@ -15,6 +15,7 @@ class UIGameTipBox;
 class UIFetchMagicWand;
 class UIGameWin;
 class UIMagicWandReward;
+class UIOption;
 class UIStatistics;
 class UITipQuit;
 
@@ -28,6 +29,7 @@ class UIControl : public engine::Behaviour {
     std::array<UIBottom*, 2> uiBottom{};
     std::array<UIGameTipBox*, 2> uiGameTipBox{};
     std::array<UIStatistics*, 2> uiStatistics{};
+    std::array<UIOption*, 2> uiOption{};
     std::array<UIDaily*, 2> uiDaily{};
     std::array<UIDaily3*, 2> ui7Day{};
     std::array<UIDaily2*, 2> uiDaily2{};  // the daily scoreboard
@@ -58,11 +60,13 @@ class UIControl : public engine::Behaviour {
     void ChangePortraitLayout();
     void ChangeLandscapeLayout();
     void SetLockOrientation(bool locked);
-    // Opens a screen by its class name (the program's --screen option); false for a name of no
-    // screen that opens by itself.
+    // Opens a screen by its class name (the program's --screen option; a picker of the options
+    // screen opens over it); false for a name of no screen that opens by itself.
     bool OpenScreen(const std::string& name);
 
   private:
+    // The options screen of the current layout, with the picker of that name shown over it.
+    bool OpenOptionScreen(const std::string& name);
     void BindDailyScreens();
     // The daily screens by class name, for OpenScreen.
     bool OpenDailyScreen(const std::string& name);

@@ -25,6 +25,16 @@ class GameActions {
     virtual bool ShowRate() = 0;
     // The next daily game starts from the daily notice (the usage hook tells them apart).
     virtual void SetFromDailyNotice(bool fromNotice) = 0;
+    // The quit dialog.
+    virtual void PromptQuitGame() = 0;
+    // A locked item's unlock flows: the invitation question (confirming unlocks for good), and
+    // the rating box.
+    virtual void ShowInvite2Unlock(bool cardBack) = 0;
+    virtual void ShowRate2Unlock() = 0;
+    // The screen controller applies an orientation choice (0 portrait, 1 landscape, 2 automatic),
+    // or lays the table and the bar out again for the hand of the setting leftHanded.
+    virtual void ChangeOrientation(int orientation) = 0;
+    virtual void ChangeHandedLayout() = 0;
 
     // A game has been dealt or resumed since start-up.
     virtual bool dealt() const = 0;

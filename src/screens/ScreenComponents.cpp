@@ -11,7 +11,12 @@
 #include "screens/ShowFPS.h"
 #include "screens/UIAlert.h"
 #include "screens/UIAutoComplete.h"
+#include "screens/UIBackdrop.h"
+#include "screens/UIBackdropItem.h"
 #include "screens/UIBottom.h"
+#include "screens/UICardBack.h"
+#include "screens/UICardBackItem.h"
+#include "screens/UICardFront.h"
 #include "screens/UIDaily.h"
 #include "screens/UIDaily2.h"
 #include "screens/UIDaily2Item.h"
@@ -31,15 +36,18 @@
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
 #include "screens/UIHint.h"
+#include "screens/UILanguageItem.h"
 #include "screens/UIMagicWand.h"
 #include "screens/UIMagicWandButton.h"
 #include "screens/UIMagicWandReward.h"
 #include "screens/UIMessageBox.h"
 #include "screens/UIMessageBoxNY.h"
 #include "screens/UINoWinningMoves.h"
+#include "screens/UIOption.h"
 #include "screens/UIRateBox.h"
 #include "screens/UIRateTipBox.h"
 #include "screens/UIRenderQueue.h"
+#include "screens/UISelectLanguage.h"
 #include "screens/UIStatistics.h"
 #include "screens/UITipInvite.h"
 #include "screens/UITipQuit.h"
@@ -92,4 +100,12 @@ void RegisterScreenComponents() {
     registry.RegisterType<UIFetchMagicWand>("UIFetchMagicWand");
     registry.RegisterType<UIMagicWandReward>("UIMagicWandReward");
     AddMagicWandClips();
+    registry.RegisterType<UIOption>("UIOption");
+    registry.RegisterType<UICardBack>("UICardBack");
+    registry.RegisterType<UICardBackItem>("UICardBackItem");
+    registry.RegisterType<UICardFront>("UICardFront");
+    registry.RegisterType<UIBackdrop>("UIBackdrop");
+    registry.RegisterType<UIBackdropItem>("UIBackdropItem");
+    registry.RegisterType<UISelectLanguage>("UISelectLanguage");
+    registry.RegisterType<UILanguageItem>("UILanguageItem");
 }

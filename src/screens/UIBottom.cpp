@@ -19,6 +19,7 @@
 #include "screens/UIDaily3.h"
 #include "screens/UIDailyNotice.h"
 #include "screens/UIGameTipBox.h"
+#include "screens/UIOption.h"
 #include "screens/UIStatistics.h"
 #include "services/MessageDefine.h"
 #include "services/UmengEvent.h"
@@ -99,6 +100,7 @@ void UIBottom::Awake() {
     auto onClick = [](engine::Button* button, std::function<void()> handler) {
         if (button) button->onClick.AddListener(std::move(handler));
     };
+    onClick(uiOptionBtn, [this] { ShowDialog(uiOption); });
     onClick(uiRankBtn, [this] { OnRankBtnClick(); });
     onClick(uiGameBtn, [this] { OnGameBtnClick(); });
     onClick(uiHintBtn, [this] { OnHintBtnClick(); });
@@ -109,8 +111,6 @@ void UIBottom::Awake() {
         ShowDialog(uiStatistics);
     });
     if (uiUpDownBtn) uiUpDownBtn->onValueChanged.AddListener([this](bool isOn) { ToggleMenu(isOn); });
-    // Until the options screen exists its button stays hidden.
-    SetActive(uiOptionBtn ? &uiOptionBtn->gameObject() : nullptr, false);
 
     auto listen = [this](const std::string& name, std::function<void()> handler) {
         listeners_.emplace_back(name, engine::Messenger::AddListener(name, std::move(handler)));

@@ -122,14 +122,16 @@ engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) 
     if (callback) callback();
 }
 
-engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl) {
+engine::Routine Utils::SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl,
+                                  int maxSide) {
     const size_t scheme = textureLocalUrl.find("file://");
     const std::string path =
         scheme == std::string::npos ? textureLocalUrl : textureLocalUrl.substr(scheme + 7);
     // Never drawn larger than the screen's longer side: more pixels would only cost memory.
     const int screenSide = int(GetScreenHeightSide());
-    const int maxSide = screenSide > 0 ? std::min(screenSide, engine::PixelImageLoad::kMaxSide)
-                                       : engine::PixelImageLoad::kMaxSide;
+    if (maxSide <= 0) maxSide = screenSide;
+    maxSide =
+        maxSide > 0 ? std::min(maxSide, engine::PixelImageLoad::kMaxSide) : engine::PixelImageLoad::kMaxSide;
     std::shared_ptr<engine::PixelImageLoad> load =
         engine::PixelImageLoad::Start(path, engine::PixelImageLoad::kMaxFileBytes, maxSide);
     auto done = engine::Wait::Until([load] { return load->isDone(); });

@@ -58,10 +58,11 @@ class Utils {
     static float GetScreenWidthSide();
     static engine::Routine DoWaitFor(float seconds, std::function<void()> callback);
     // Loads a local picture file ("file:///" address or path) off the main thread and shows it
-    // in the image once decoded, scaled down to the screen's longer side when larger
-    // (engine::PixelImageLoad); a file that is no picture, is cut short or is too large leaves
-    // the image unchanged (logged).
-    static engine::Routine SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl);
+    // in the image once decoded, scaled down to maxSide pixels when larger (0: the screen's
+    // longer side; engine::PixelImageLoad); a file that is no picture, is cut short or is too
+    // large leaves the image unchanged (logged).
+    static engine::Routine SetTexture(engine::WeakRef<engine::RawImage> image, std::string textureLocalUrl,
+                                      int maxSide = 0);
     static void DebugLog(const std::string& info);
 };
 

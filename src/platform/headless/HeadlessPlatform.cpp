@@ -178,4 +178,10 @@ void HeadlessPlatform::WaitForEvents(double seconds) {
     if (queue_.empty()) WaitUntil(seconds);
 }
 
+bool HeadlessPlatform::OpenURL(const std::string& url) {
+    if (!opensUrls_) return false;
+    openedUrls_.push_back(url);
+    return true;
+}
+
 }  // namespace platform

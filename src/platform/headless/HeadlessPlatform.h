@@ -88,16 +88,22 @@ class HeadlessPlatform : public engine::Platform {
     double Seconds() override { return now_; }
     void WaitUntil(double seconds) override;
     void WaitForEvents(double seconds) override;
+    // Records the address; refuses it after SetOpensUrls(false).
+    bool OpenURL(const std::string& url) override;
 
     // Queues an event for the next frame.
     void Push(const engine::PlatformEvent& event) { queue_.push_back(event); }
     HeadlessRenderer& headlessRenderer() { return renderer_; }
     HeadlessAudio& headlessAudio() { return audio_; }
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    void SetOpensUrls(bool opens) { opensUrls_ = opens; }
 
   private:
     engine::Vector2Int size_;
     double now_ = 0;
     std::deque<engine::PlatformEvent> queue_;
+    std::vector<std::string> openedUrls_;
+    bool opensUrls_ = true;
     HeadlessRenderer renderer_{size_};
     HeadlessAudio audio_{now_};
 };

@@ -165,4 +165,10 @@ void SdlPlatform::PersistData() {
 #endif
 }
 
+bool SdlPlatform::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    engine::Debug::LogError(std::string("SDL cannot open the address: ") + SDL_GetError());
+    return false;
+}
+
 }  // namespace platform

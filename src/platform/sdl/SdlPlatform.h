@@ -43,6 +43,7 @@ class SdlPlatform : public engine::Platform {
     void WaitForEvents(double seconds) override;
     // In the web page: starts copying the data folder to the browser's storage.
     void PersistData() override;
+    bool OpenURL(const std::string& url) override;
 
   private:
     SdlPlatform();
