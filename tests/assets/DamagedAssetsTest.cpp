@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "flow/GameControl.h"
 #include "flow/GameScenes.h"
 #include "table/CardAnchor.h"
@@ -66,12 +67,7 @@ TEST_F(DamagedAssets, ACatalogueNested200000DeepIsRefusedAndTheGameDealsShuffled
     Write("Resources/Levels/levels.json", R"({"1": {"id": 1, "data": ")" + std::string(kDeal) +
                                               R"(", "lv": 0}, "2": )" + Nested(200000) + "}");
     BootGame();
-    ASSERT_TRUE(harness->RunUntil(
-        [] {
-            const GameControl* game = GameControl::gameControl;
-            return game && !game->gameInit && !game->laying() && !game->autoPlaying;
-        },
-        3000));
+    ASSERT_TRUE(harness->RunUntil(testing_support::GameIdle, 3000));
     harness->RunSeconds(3);
     EXPECT_TRUE(SolvableData::Instance()->roundList.empty());
     EXPECT_TRUE(harness->LogContains("\"Levels/levels\""));

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "data/DataDaily.h"
 #include "data/NtpClient.h"
 #include "flow/GameControl.h"
@@ -23,12 +24,7 @@ testing_support::GameHarness::Options GameOptions() {
 
 // Boots the game to its first deal and solves every other day of January.
 UIDaily& BootToCalendar(testing_support::GameHarness& h) {
-    h.RunUntil(
-        [] {
-            GameControl* g = GameControl::gameControl;
-            return g && !g->gameInit && !g->laying() && !g->autoPlaying;
-        },
-        3000);
+    h.RunUntil(testing_support::GameIdle, 3000);
     h.RunSeconds(3);
     for (int day = 1; day <= 31; day += 2) DataDaily::Instance()->SetTodayScore(2026, 1, day, 100 + day);
     NtpClient::Instance()->StartSyncTime();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "PictureFiles.h"
 #include "flow/GameControl.h"
 #include "flow/GameScenes.h"
@@ -32,12 +33,7 @@ testing_support::GameHarness::Options GameOptions(const std::string& dataDir = {
 }
 
 void BootToPlay(testing_support::GameHarness& h) {
-    h.RunUntil(
-        [] {
-            GameControl* g = GameControl::gameControl;
-            return g && !g->gameInit && !g->laying() && !g->autoPlaying;
-        },
-        3000);
+    h.RunUntil(testing_support::GameIdle, 3000);
     h.RunSeconds(3);
 }
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "flow/GameControl.h"
 #include "flow/GameScenes.h"
 #include "flow/SolverWatcher.h"
@@ -21,12 +22,7 @@ testing_support::GameHarness::Options GameOptions() {
 
 // Boots the game and waits until the first deal lies on the table.
 void BootToPlay(testing_support::GameHarness& h) {
-    h.RunUntil(
-        [] {
-            GameControl* g = GameControl::gameControl;
-            return g && !g->gameInit && !g->laying() && !g->autoPlaying;
-        },
-        3000);
+    h.RunUntil(testing_support::GameIdle, 3000);
     h.RunSeconds(3);
 }
 

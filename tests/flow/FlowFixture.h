@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "flow/GameControl.h"
 #include "flow/GameScenes.h"
 #include "flow/UILoadingScene.h"
@@ -41,9 +42,7 @@ class FlowTest : public ::testing::Test, private FullLog {
     }
     // Runs until the deal in progress is laid out and the table is idle.
     void Settle() {
-        ASSERT_TRUE(h.RunUntil(
-            [this] { return Booted() && !game().gameInit && !game().laying() && !game().autoPlaying; },
-            3000));
+        ASSERT_TRUE(h.RunUntil([this] { return Booted() && testing_support::GameIdle(); }, 3000));
         h.Step(30);
     }
     // The table's piles as text, stock, waste, foundations, columns.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -187,8 +188,7 @@ GameControl& Controller() {
     return *GameControl::gameControl;
 }
 bool Settled() {
-    return GameControl::gameControl && !Controller().gameInit && !Controller().laying() &&
-           !Controller().autoPlaying;
+    return testing_support::GameIdle();
 }
 void Settle(GameHarness& h) {
     ASSERT_TRUE(h.RunUntil(Settled, 3000));

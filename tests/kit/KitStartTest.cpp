@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "KitFixture.h"
 #include "engine/Json.h"
 #include "flow/GameControl.h"
@@ -59,14 +60,11 @@ class KitStartTest : public ::testing::Test {
     // Runs until the deal in progress is laid out and the table is idle; the frames it took.
     static int Settle(GameHarness& h) {
         int frames = 0;
-        auto idle = [] {
-            return GameControl::gameControl && !game().gameInit && !game().laying() && !game().autoPlaying;
-        };
-        while (!idle() && frames < 3000) {
+        while (!testing_support::GameIdle() && frames < 3000) {
             h.Step();
             ++frames;
         }
-        EXPECT_TRUE(idle());
+        EXPECT_TRUE(testing_support::GameIdle());
         h.Step(30);
         return frames;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "flow/GameControl.h"
@@ -37,12 +38,7 @@ class PromptsTest : public ::testing::Test, private FullLog {
 
     // Until the first deal is laid out and the table is idle.
     void Settle() {
-        ASSERT_TRUE(h.RunUntil(
-            [] {
-                const GameControl* g = GameControl::gameControl;
-                return g && !g->gameInit && !g->laying() && !g->autoPlaying;
-            },
-            3000));
+        ASSERT_TRUE(h.RunUntil(testing_support::GameIdle, 3000));
         h.Step(30);
     }
 

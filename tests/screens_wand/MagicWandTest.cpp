@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "data/DataMagicWand.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -51,7 +52,7 @@ class MagicWand : public ::testing::Test {
     GameControl& game() { return *GameControl::gameControl; }
     UIControl& ui() { return *UIControl::uiControl; }
     UIMagicWand& wand() { return *wand_; }
-    bool Ready() { return !game().gameInit && !game().laying() && !game().autoPlaying; }
+    bool Ready() { return testing_support::GameIdle(); }
     CardBase* Card(int suit, int rank) { return game().deck[size_t(suit * 13 + rank - 1)]; }
     CardSlot* Column(int i) { return game().cardAnchorList[size_t(i)]; }
     CardSlot* Site(int i) { return game().cardSiteList[size_t(i)]; }

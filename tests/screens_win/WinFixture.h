@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "data/DataStatistics.h"
 #include "data/Stats.h"
 #include "engine/GameObject.h"
@@ -44,12 +45,7 @@ class WinTest : public ::testing::Test {
     UIGiftGet& reward() { return *gift().uiGift; }
 
     void Settle() {
-        ASSERT_TRUE(h.RunUntil(
-            [this] {
-                return GameControl::gameControl && !game().gameInit && !game().laying() &&
-                       !game().autoPlaying;
-            },
-            3000));
+        ASSERT_TRUE(h.RunUntil(testing_support::GameIdle, 3000));
         h.Step(30);
     }
 

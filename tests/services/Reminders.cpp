@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "RecordingNotificationService.h"
 #include "StoredNotifications.h"
 #include "engine/Clock.h"
@@ -34,12 +35,7 @@ class Reminders : public ::testing::Test {
     GameControl& game() { return *GameControl::gameControl; }
     // Runs until the first deal lies on the table and the table is idle.
     void Settle() {
-        ASSERT_TRUE(h.RunUntil(
-            [this] {
-                return GameControl::gameControl && !game().gameInit && !game().laying() &&
-                       !game().autoPlaying;
-            },
-            3000));
+        ASSERT_TRUE(h.RunUntil(testing_support::GameIdle, 3000));
         h.Step(30);
     }
     // The unfinished-game reminder in the stored schedule, if any.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "flow/GameControl.h"
 #include "flow/GameScenes.h"
 #include "flow/SolverWatcher.h"
@@ -29,12 +30,7 @@ class WatchFixture : public ::testing::Test {
     int Revision() { return MoveHistory::Instance()->revision(); }
     // Runs until the deal in progress lies on the table.
     void Settle() {
-        ASSERT_TRUE(h.RunUntil(
-            [this] {
-                return GameControl::gameControl && !game().gameInit && !game().laying() &&
-                       !game().autoPlaying;
-            },
-            3000));
+        ASSERT_TRUE(h.RunUntil(testing_support::GameIdle, 3000));
         h.Step(30);
     }
     std::optional<solver::Position> Read() {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "GameHarness.h"
+#include "GameIdle.h"
 #include "SavedGame.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
@@ -35,7 +36,7 @@ GameControl& Game() {
 
 bool Settled() {
     const GameControl* game = GameControl::gameControl;
-    if (!game || game->gameInit || game->laying() || game->autoPlaying) return false;
+    if (!testing_support::GameIdle()) return false;
     for (const CardBase* c : game->deck)
         if (c->state != CardBase::State::ide || engine::TweenManager::IsTweening(c->gameObject()))
             return false;
