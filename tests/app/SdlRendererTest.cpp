@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "SoftwareWindow.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -30,12 +30,7 @@ struct Ink {
 class SdlRendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::SdlPlatformOptions options;
-        options.windowSize = kSize;
-        options.softwareRender = true;
-        options.fontFolder = SOLITAIRE_ASSETS "/Fonts";
-        platform_ = platform::SdlPlatform::Create(options);
+        platform_ = testing_support::SoftwareWindow(kSize, SOLITAIRE_ASSETS "/Fonts");
         ASSERT_NE(platform_, nullptr);
         shot_ = fs::path(::testing::TempDir()) / ("renderer_" + std::to_string(getpid()) + ".png");
     }

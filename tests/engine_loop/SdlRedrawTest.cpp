@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
 
+#include "SoftwareWindow.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -28,12 +28,7 @@ constexpr engine::Vector2Int kSize{200, 120};
 class SdlRedrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::SdlPlatformOptions options;
-        options.windowSize = kSize;
-        options.softwareRender = true;
-        options.fontFolder = SOLITAIRE_ASSETS "/Fonts";
-        platform_ = platform::SdlPlatform::Create(options);
+        platform_ = testing_support::SoftwareWindow(kSize, SOLITAIRE_ASSETS "/Fonts");
         ASSERT_NE(platform_, nullptr);
         shot_ = fs::path(::testing::TempDir()) / ("redraw_" + std::to_string(getpid()) + ".png");
         // Noise, scaled up past the frame's edges: the hardest picture to redraw in part.
