@@ -28,7 +28,8 @@ for ((i = 0; i < rounds; i++)); do
     echo "round $i: the table broke"
     exit 1
   fi
-  if ! "$store_check" "$data" >/dev/null; then
+  # A kill before the program has made its store leaves nothing to check.
+  if [ -e "$data/prefs.db" ] && ! "$store_check" "$data" >/dev/null; then
     echo "round $i: the records disagree after the kill"
     exit 1
   fi
