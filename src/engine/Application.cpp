@@ -31,4 +31,10 @@ bool Application::OpenURL(const std::string& url) {
     return false;
 }
 
+bool Application::MoveToBack() {
+    if (Engine::Get().platform().MoveToBack()) return true;
+    Debug::LogError("Cannot send the application to the background on this platform");
+    return false;
+}
+
 }  // namespace engine

@@ -22,6 +22,9 @@ class Application {
     // Opens the address in the system's program for it (a mail program for "mailto:"); false,
     // logged, when the platform cannot.
     static bool OpenURL(const std::string& url);
+    // Sends the application to the background without ending it (a phone's "move task to back",
+    // a desktop window minimised); false, logged, when the platform cannot.
+    static bool MoveToBack();
 };
 
 }  // namespace engine

@@ -123,6 +123,8 @@ class Platform {
     // Hands the address ("mailto:", "https:") to the system's program for it; false when this
     // platform cannot.
     virtual bool OpenURL(const std::string& /*url*/) { return false; }
+    // Sends the window to the background (minimised); false when this platform cannot.
+    virtual bool MoveToBack() { return false; }
 };
 
 }  // namespace engine

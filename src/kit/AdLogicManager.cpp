@@ -18,3 +18,40 @@ void AdLogicManager::InitAds(engine::GameObject* root) {
 }
 
 }  // namespace VantorSDK
+
+// --- Stand-ins until the network and its consent step land: no consent, no network. ---
+namespace VantorSDK {
+
+bool AdLogicManager::IsShowCMP() {
+    return false;
+}
+
+bool AdLogicManager::GetCmpFromCache(int /*rate*/) {
+    return false;
+}
+
+void AdLogicManager::SetCmpFromCloud(int /*rate*/) {}
+
+void AdLogicManager::ShowGDPRDialog() {}
+
+void AdLogicManager::OnConsentInfoUpdated(const std::string& /*consentError*/, int /*errorCode*/) {}
+
+void AdLogicManager::InitAdRequest() {}
+
+void AdLogicManager::SetDebugMode(const std::string& /*hash*/) {}
+
+std::string AdLogicManager::GetIABPurpose() const {
+    return {};
+}
+
+bool AdLogicManager::IsPurposeAcceptAds() const {
+    return true;
+}
+
+bool AdLogicManager::CanSkipCMPChecking() {
+    return true;
+}
+
+void AdLogicManager::ResetCMP() {}
+
+}  // namespace VantorSDK

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
+#include "engine/Debug.h"
 #include "kit/VantorUtils.h"
 #include "services/Utils.h"
 
 namespace VantorSDK {
+
+void AdSdk::Awake() {
+    pauseDT = lastDT = engine::Clock::Now();
+}
 
 void AdSdk::InitWidgets(engine::GameObject* go) {
     canvasGo = go;
@@ -24,6 +30,73 @@ void AdSdk::InitAds(engine::GameObject* go) {
     adConfig = std::make_unique<AdConfig>();
     adConfig->Init();
     VantorUtils::Log("AdSdk begin init config");
+}
+
+// --- Stand-ins until the orchestration lands: no source starts, so no ad is ever shown. ---
+
+void AdSdk::SetAdList(std::unique_ptr<AdBase> obj) {
+    adList.push_back(std::move(obj));
+}
+
+void AdSdk::OnAdEvent(AdBase* /*ad*/, AdEvent adEvent) {
+    if (adEvent != AdEvent::rewardvideo_finished) return;
+    if (auto finished = std::exchange(rewardedVideoFinishCallback, nullptr)) finished();
+}
+
+void AdSdk::ShowBanner() {
+    showBanner = true;
+}
+
+void AdSdk::HideBanner() {
+    showBanner = false;
+}
+
+bool AdSdk::CanShowInterstitial(int /*times*/) {
+    return false;
+}
+
+void AdSdk::ShowSmartInterstitial(int /*times*/) {}
+
+void AdSdk::ShowInterstitial() {}
+
+void AdSdk::ShowRewardedVideo(std::function<void()> videoFinishCallback) {
+    for (const auto& ad : adList) {
+        if (!ad->IsVideoLoaded()) continue;
+        rewardedVideoFinishCallback = std::move(videoFinishCallback);
+        ad->ShowRewardedVideo();
+        ++PopVideoTimes;
+        return;
+    }
+}
+
+bool AdSdk::canWatchVideo() {
+    return IsVideoReady();
+}
+
+bool AdSdk::IsVideoReady() {
+    return std::any_of(adList.begin(), adList.end(), [](const auto& ad) { return ad->IsVideoLoaded(); });
+}
+
+bool AdSdk::IsInterstitialReady() {
+    return false;
+}
+
+void AdSdk::ShowSwitchMenuVideo() {}
+
+void AdSdk::SentToBack() {}
+
+void AdSdk::OnPause() {}
+
+void AdSdk::OnResume() {}
+
+bool AdSdk::IsShowingQuitDialog() const {
+    return false;
+}
+
+void AdSdk::DebugFunction() {}
+
+void AdSdk::ShowRate() {
+    engine::Debug::Log("AdSdk ShowRate: market://details?id=" + std::string(kApplicationId));
 }
 
 Params AdSdk::AppOpts() const {

@@ -2,63 +2,106 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/WeakRef.h"
+#include "kit/AdBase.h"
 #include "kit/AdConfig.h"
 #include "kit/Config.h"
 #include "kit/Singleton.h"
 
 namespace VantorSDK {
 
-// The advertising orchestration as the game sees it: it owns the run's AdConfig, made at start-up
-// on a phone only, and answers the configuration readers from it (their defaults until it
-// exists). No advert network exists yet: only the game's wishes are kept, and no ad is ever ready.
+class SelfAdIconData;
+class SelfAdQuitDialog;
+
+// What "MESSAGE_ADSDK_INIT" carries: one configured source to start.
+struct AdInitObject {
+    std::string adName;
+    engine::WeakRef<engine::GameObject> canvasGo;
+    AdConfig* adConfig = nullptr;
+    bool gdprConsent = true;
+    AdBase::EventCallback OnAdEvent;
+};
+
+// The one place the game asks for advertising: it owns the run's AdConfig (made at start-up on a
+// phone only) and the started sources, decides for every request whether an ad may be shown and
+// which source shows it, paces interstitials, caps rewarded videos per run, and relays every
+// source event on the kit's bus one frame later.
 class AdSdk : public Singleton<AdSdk> {
   public:
     static constexpr const char* kApplicationId = Config::APPLICATION_ID;
+    static constexpr const char* MESSAGE_ADSDK_EVENT = "MESSAGE_ADSDK_EVENT";
+    static constexpr const char* MESSAGE_ADSDK_CANCEL_EVENT = "MESSAGE_ADSDK_CANCEL_EVENT";
+    static constexpr const char* MESSAGE_ADSDK_INIT = "MESSAGE_ADSDK_INIT";
+    static constexpr const char* MESSAGE_ADSDK_OPEN_ADS_LOADED = "MESSAGE_ADSDK_OPEN_ADS_LOADED";
+    static constexpr const char* MESSAGE_REWARDED_VIDEO_COMPLETE = "MESSAGE_REWARDED_VIDEO_COMPLETE";
+    static constexpr const char* MESSAGE_REWARDED_DOWNLOAD_COMPLETE = "MESSAGE_REWARDED_DOWNLOAD_COMPLETE";
+    static constexpr const char* kLastDTKey = "lastDT";
     // The share address when "fb_share" gives none: the game's store page.
     static std::string DefaultShareUrl();
 
-    bool showBanner = true;
-    bool paused = false;
+    std::vector<std::unique_ptr<AdBase>> adList;  // sources in start order
+    AdBase* currentBanner = nullptr;
+    int PopVideoTimes = 0;
     engine::WeakRef<engine::GameObject> canvasGo;  // the user-interface root the kit attaches to
     std::unique_ptr<AdConfig> adConfig;
+    bool showSelfAd = false;
     bool isAdInited = false;
+    bool showBanner = true;
+    int switchMenu = 1;
+    int adAfterRate = 0;
+    std::string email;
     int redirectType = 0;  // the last "force_redirect" read
+    engine::DateTime pauseDT;
+    engine::DateTime lastDT;
+    engine::WeakRef<SelfAdQuitDialog> uiQuitDialog;
+    bool uiMoreDialogShow = false;
+    bool mute = false;
+    std::function<void()> rewardedVideoFinishCallback;
 
-    // Keeps the user-interface root and refreshes the installed-package list.
+    void Awake() override;
+
+    // Start-up and plumbing.
     void InitWidgets(engine::GameObject* go);
     // The first call keeps the root and, on a phone, makes the configuration, whose remote
-    // fetch starts; later calls only keep the root.
+    // fetch starts, and starts DelayInitAdConf; later calls only move the sources to the root.
     void InitAds(engine::GameObject* go);
+    void SetAdList(std::unique_ptr<AdBase> obj);
+    void OnAdEvent(AdBase* ad, AdEvent adEvent);
     bool IsAdConfInited() const { return adConfig && adConfig->isInit; }
 
-    void ShowBanner() { showBanner = true; }
-    void HideBanner() { showBanner = false; }
-    void OnPause() { paused = true; }
-    void OnResume() { paused = false; }
-    // No house-ad module yet: no self-promotion ad can be shown.
-    bool IsShowAd() const { return false; }
-
-    // Rewarded videos: no advert network loads any yet, so none is ready unless one is marked
-    // loaded (SetVideoLoaded, the seam the network will drive); a request with none ready is
-    // refused without calling back. Showing uses the loaded video up; FinishRewardedVideo reports
-    // it watched to the end and runs its finish callback once.
-    bool IsVideoReady() const { return videoLoaded_; }
-    bool canWatchVideo() const { return videoLoaded_; }
-    void ShowRewardedVideo(std::function<void()> videoFinishCallback) {
-        if (!videoLoaded_) return;
-        videoLoaded_ = false;
-        videoFinishCallback_ = std::move(videoFinishCallback);
-    }
-    void SetVideoLoaded(bool loaded) { videoLoaded_ = loaded; }
-    void FinishRewardedVideo() {
-        if (auto finished = std::exchange(videoFinishCallback_, nullptr)) finished();
-    }
+    // Requests from the game.
+    void ShowBanner();
+    void HideBanner();
+    bool CanShowInterstitial(int times);
+    void ShowSmartInterstitial(int times);
+    void ShowInterstitial();
+    // videoFinishCallback may be empty: the payout then posts MESSAGE_REWARDED_VIDEO_COMPLETE.
+    void ShowRewardedVideo(std::function<void()> videoFinishCallback);
+    bool canWatchVideo();
+    bool IsVideoReady();
+    bool IsInterstitialReady();
+    void ShowSwitchMenuVideo();
+    void ShowSelfAd(const SelfAdIconData& iconData, bool portrait);
+    void ShowQuit();
+    void SentToBack();
+    void ShowRate();
+    void OnPause();
+    void OnResume();
+    void SetMute() { mute = true; }
+    bool IsShowingQuitDialog() const;
+    bool IsShowingMoreDialog() const { return uiMoreDialogShow; }
+    void SetUIMoreState(bool isshow) { uiMoreDialogShow = isshow; }
+    bool IsShowSelfAd() const;
+    bool IsShowRewardBoard() const;
+    bool GetAdAfterRated() const { return adAfterRate == 1; }
+    bool GetVideoSwitch() const { return switchMenu == 1; }
+    const std::string& GetContactEmail() const { return email; }
+    void DebugFunction();
 
     // The "rate_pop" count before the configuration exists.
     int ratePopTimes = 0;
@@ -79,17 +122,17 @@ class AdSdk : public Singleton<AdSdk> {
     Params GetRemoteConfig(const std::string& key) const;
     bool IsShowProvider(const std::string& provider) const;
 
-    // A desktop has no store application: the store page is only logged.
-    void ShowRate() {
-        engine::Debug::Log("AdSdk ShowRate: market://details?id=" + std::string(kApplicationId));
-    }
-
   private:
     // The pairs of "app_opts"; none before the configuration exists.
     Params AppOpts() const;
-
-    bool videoLoaded_ = false;
-    std::function<void()> videoFinishCallback_;
+    engine::Routine DelayInitAdConf();
+    engine::Routine DoInitAds();
+    engine::Routine FireEvent(AdBase* ad, AdEvent adEvent);
+    engine::Routine DelayShowInterstitial(AdBase* ad);
+    void DoShowBanner();
+    void DoHideBanner();
+    // The self-promotion source "own": made, started and added to adList.
+    void StartSelfAd(const AdInitObject& obj);
 };
 
 }  // namespace VantorSDK

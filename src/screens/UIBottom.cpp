@@ -341,7 +341,7 @@ engine::Routine UIBottom::OnCheckSelfAd() {
     int count = 0;
     while (!selfAdInit && count <= kSelfAdAttempts) {
         co_await engine::Wait::Seconds(kSelfAdCheckSeconds);
-        selfAdInit = VantorSDK::AdSdk::Instance()->IsShowAd();
+        selfAdInit = VantorSDK::AdSdk::Instance()->IsShowSelfAd();
         engine::Debug::Log("selfAd OnCheckSelfAd " + std::to_string(count));
         ++count;
     }
@@ -351,7 +351,7 @@ engine::Routine UIBottom::OnCheckSelfAd() {
 
 void UIBottom::ShowDevAdButton() {
     SetActive(uiDevAdGo, false);
-    selfAdInit = VantorSDK::AdSdk::Instance()->IsShowAd();
+    selfAdInit = VantorSDK::AdSdk::Instance()->IsShowSelfAd();
     engine::Debug::Log("selfAd ShowDevAdButton");
     if (!selfAdInit || landscape) return;
     // The promotion icon's picture comes with the kit's promotion module.

@@ -1,7 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "DailyFixture.h"
+#include "FakeAd.h"
 #include "data/GameSaveData.h"
 #include "data/NtpClient.h"
 #include "engine/ui/Label.h"
@@ -243,13 +245,17 @@ TEST_F(Calendar, ADayWithoutAReadableDealIsRefusedWithAMessage) {
 
 TEST_F(Calendar, APastDayUnlocksAfterAVideoOrAtOnceWhenNoneIsReady) {
     VantorSDK::AdSdk& ads = *VantorSDK::AdSdk::Instance();
+    auto owned = std::make_unique<testing_support::FakeAd>();
+    testing_support::FakeAd& source = *owned;
+    ads.SetAdList(std::move(owned));
+    source.eventCallback = [&ads](VantorSDK::AdBase* ad, VantorSDK::AdEvent e) { ads.OnAdEvent(ad, e); };
     struct Case {
         const char* name;
         bool videoReady;
     };
     for (const Case& c : {Case{"no video", false}, Case{"a video", true}}) {
         SCOPED_TRACE(c.name);
-        ads.SetVideoLoaded(c.videoReady);
+        source.video = c.videoReady;
         Open();
         Tap(CellOf(6).gameObject());
         Tap(daily().uiUnlockPlayButton);
@@ -257,7 +263,7 @@ TEST_F(Calendar, APastDayUnlocksAfterAVideoOrAtOnceWhenNoneIsReady) {
             h.Step(30);
             EXPECT_TRUE(daily().IsShow()) << "the video plays first";
             EXPECT_FALSE(game().laying());
-            ads.FinishRewardedVideo();
+            source.Report(VantorSDK::AdEvent::rewardvideo_finished);
         } else {
             EXPECT_TRUE(h.LogContains("kelvry: no rewardedVideo!"));
         }

@@ -90,6 +90,11 @@ class HeadlessPlatform : public engine::Platform {
     void WaitForEvents(double seconds) override;
     // Records the address; refuses it after SetOpensUrls(false).
     bool OpenURL(const std::string& url) override;
+    // Counts the request.
+    bool MoveToBack() override {
+        ++movedToBack_;
+        return true;
+    }
 
     // Queues an event for the next frame.
     void Push(const engine::PlatformEvent& event) { queue_.push_back(event); }
@@ -97,6 +102,7 @@ class HeadlessPlatform : public engine::Platform {
     HeadlessAudio& headlessAudio() { return audio_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     void SetOpensUrls(bool opens) { opensUrls_ = opens; }
+    int movedToBack() const { return movedToBack_; }
 
   private:
     engine::Vector2Int size_;
@@ -104,6 +110,7 @@ class HeadlessPlatform : public engine::Platform {
     std::deque<engine::PlatformEvent> queue_;
     std::vector<std::string> openedUrls_;
     bool opensUrls_ = true;
+    int movedToBack_ = 0;
     HeadlessRenderer renderer_{size_};
     HeadlessAudio audio_{now_};
 };

@@ -171,4 +171,10 @@ bool SdlPlatform::OpenURL(const std::string& url) {
     return false;
 }
 
+bool SdlPlatform::MoveToBack() {
+    if (!window_) return false;
+    SDL_MinimizeWindow(window_);
+    return true;
+}
+
 }  // namespace platform

@@ -44,6 +44,7 @@ class SdlPlatform : public engine::Platform {
     // In the web page: starts copying the data folder to the browser's storage.
     void PersistData() override;
     bool OpenURL(const std::string& url) override;
+    bool MoveToBack() override;
 
   private:
     SdlPlatform();
