@@ -40,6 +40,9 @@ bool IsRateStage(int v) {
 bool IsOrientation(int v) {
     return v >= 0 && v <= 2;
 }
+bool IsAnimationSpeed(int v) {
+    return v >= GameSetting::normal && v <= GameSetting::instant;
+}
 
 constexpr size_t kMaxName = 255;   // a file name's limit
 constexpr size_t kMaxPath = 4096;  // a full path's limit
@@ -111,6 +114,7 @@ const Field kFields[] = {
     IntKey{"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, 1, IsSwitch},
     IntKey{"orientation", &GameSetting::orientation, 2, IsOrientation},
     IntKey{"noWinningMovesNotice", &GameSetting::noWinningMovesNotice, 1, IsSwitch},
+    IntKey{"animationSpeed", &GameSetting::animationSpeed, GameSetting::normal, IsAnimationSpeed},
 };
 
 // The store answers a read's default for a value of the other kind: two defaults tell the kinds apart.

@@ -30,6 +30,9 @@ class GameSetting : public Singleton<GameSetting> {
     int inviteNotice = 1;
     int orientation = 2;
     int noWinningMovesNotice = 1;  // tell when the game on the table can no longer be won
+    // How fast cards move: normal, fast (half the time) or instant (no glides).
+    enum AnimationSpeed { normal = 0, fast = 1, instant = 2 };
+    int animationSpeed = normal;
 
     void Awake() override;
     void Load();

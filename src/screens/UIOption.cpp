@@ -46,10 +46,12 @@ struct UIOption::Switch {
     const char* key;
 };
 
-const std::array<UIOption::Switch, 4> UIOption::kSwitches{{
+const std::array<UIOption::Switch, 5> UIOption::kSwitches{{
     {"Sound/Switch", &UIOption::uiSound, &GameSetting::sound, 1, 0, "option_sound"},
     {"Draw3/Switch", &UIOption::uiDraw3, &GameSetting::cardMode, 3, 1, "option_draw3"},
     {"Hint/Switch", &UIOption::uiHint, &GameSetting::hint, 1, 0, "option_hint"},
+    {"NoWinningMoves/Switch", &UIOption::uiNoWinningMoves, &GameSetting::noWinningMovesNotice, 1, 0,
+     "option_no_winning_moves"},
     {"LeftHand/Switch", &UIOption::uiLeftHand, &GameSetting::leftHanded, 1, 0, "option_left_hand"},
 }};
 
@@ -97,6 +99,14 @@ void UIOption::Awake() {
             engine::Bind<engine::Toggle>(root, content + "Orientation/Choices/" + orientations[i], kOwner);
         if (uiOrientation[i])
             uiOrientation[i]->onValueChanged.AddListener([this](bool isOn) { OnOrientationChanged(isOn); });
+    }
+    const char* speeds[] = {"Normal", "Fast", "Instant"};
+    for (size_t i = 0; i < uiAnimationSpeed.size(); ++i) {
+        uiAnimationSpeed[i] =
+            engine::Bind<engine::Toggle>(root, content + "AnimationSpeed/Choices/" + speeds[i], kOwner);
+        if (uiAnimationSpeed[i])
+            uiAnimationSpeed[i]->onValueChanged.AddListener(
+                [this, i](bool isOn) { OnAnimationSpeedChanged(int(i), isOn); });
     }
     for (const Switch& s : kSwitches) {
         engine::Toggle* toggle = engine::Bind<engine::Toggle>(root, content + s.path, kOwner);
@@ -163,6 +173,13 @@ engine::Routine UIOption::DoSetOrientation() {
 
 void UIOption::SetToggles(bool notify) {
     const GameSetting& settings = *GameSetting::Instance();
+    if (const size_t speed = size_t(settings.animationSpeed); speed < uiAnimationSpeed.size())
+        if (engine::Toggle* toggle = uiAnimationSpeed[speed]) {
+            if (notify)
+                toggle->SetIsOn(true);
+            else
+                toggle->SetIsOnWithoutNotify(true);
+        }
     for (const Switch& s : kSwitches)
         if (engine::Toggle* toggle = this->*s.toggle) {
             const bool on = settings.*s.setting == s.on;
@@ -171,6 +188,14 @@ void UIOption::SetToggles(bool notify) {
             else
                 toggle->SetIsOnWithoutNotify(on);
         }
+}
+
+void UIOption::OnAnimationSpeedChanged(int speed, bool isOn) {
+    GameSetting& settings = *GameSetting::Instance();
+    if (!isOn || settings.animationSpeed == speed) return;
+    settings.animationSpeed = speed;
+    settings.Save();
+    UmengEvent::Instance()->UmengOnEvent("option_animation_speed", std::to_string(speed));
 }
 
 void UIOption::SetOrientationToggle(bool notify) {

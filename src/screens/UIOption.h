@@ -16,7 +16,8 @@ class UICardFront;
 class UISelectLanguage;
 class UITipInvite;
 
-// The options screen: the switches (sound, draw three, hints, left hand), the orientation choice,
+// The options screen: the switches (sound, draw three, hints, the lost-game notice, left hand), the
+// orientation and animation speed choices,
 // previews of the card back, card face and backdrop with the buttons that open their pickers, the
 // language picker, contact us, invite and quit. Each switch writes its setting at once and tells
 // the usage hook, only when the value changes; the table follows through the controller (hand,
@@ -30,6 +31,8 @@ class UIOption : public UIDialog {
     engine::Toggle* uiDraw3 = nullptr;
     engine::Toggle* uiHint = nullptr;
     engine::Toggle* uiLeftHand = nullptr;
+    engine::Toggle* uiNoWinningMoves = nullptr;
+    std::array<engine::Toggle*, 3> uiAnimationSpeed{};  // normal, fast, instant
     engine::Button* uiBackdropBtn = nullptr;
     engine::Button* uiCardBackBtn = nullptr;
     engine::Button* uiCardFrontBtn = nullptr;
@@ -79,10 +82,11 @@ class UIOption : public UIDialog {
 
   private:
     struct Switch;
-    static const std::array<Switch, 4> kSwitches;
+    static const std::array<Switch, 5> kSwitches;
 
     void OnSwitchChanged(const Switch& which, bool isOn);
     void OnOrientationChanged(bool isOn);
+    void OnAnimationSpeedChanged(int speed, bool isOn);
     // The toggles as the settings stand, reporting each change to its handler or not.
     void SetToggles(bool notify);
     void SetOrientationToggle(bool notify);

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "table/CardMotionPace.h"
 #include "table/CardShake.h"
 #include "table/CardSlot.h"
 #include "table/MoveRule.h"
@@ -182,12 +183,17 @@ Vector3 CardBase::GetPosition() const {
 void CardBase::MoveTo(Vector3 position, float speed, engine::Ease ease, bool refresh) {
     // A card heads for one place at a time: a newer glide replaces an unfinished one.
     engine::TweenManager::Kill(gameObject());
-    engine::DOMove(transform(), position, kGlideSeconds / speed)
-        ->SetEase(ease)
-        .OnComplete([this, position, refresh] {
-            myPosition = position;
-            if (refresh && slot) slot->SetRefresh();
-        });
+    auto arrive = [this, position, refresh] {
+        myPosition = position;
+        if (refresh && slot) slot->SetRefresh();
+    };
+    const float seconds = kGlideSeconds / speed * CardMotionPace::Scale();
+    if (seconds <= 0) {
+        transform().SetPosition(position);
+        arrive();
+        return;
+    }
+    engine::DOMove(transform(), position, seconds)->SetEase(ease).OnComplete(arrive);
 }
 
 void CardBase::SetDepth(int depth) {

@@ -7,6 +7,7 @@
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
+#include "table/CardMotionPace.h"
 
 namespace {
 
@@ -73,8 +74,9 @@ void DealCardsAni::MoveCard(CardAnchor* column, CardBase* card) {
 engine::Routine DealCardsAni::DoDeal2() {
     for (CardBase* card : deck) card->SetPosition(cardDeck->GetPosition());
     const Layout layout = Lay(deck, cardAnchorList, round);
+    const bool instant = CardMotionPace::Instant();
     for (size_t pass = 0;; ++pass) {
-        if (int(pass) < kSoundedPasses) SoundManager::Instance()->PlaySound("new_deal-wav");
+        if (int(pass) < (instant ? 1 : kSoundedPasses)) SoundManager::Instance()->PlaySound("new_deal-wav");
         bool playingAni = false;
         for (size_t i = 0; i < cardAnchorList.size(); ++i) {
             if (pass >= layout.columns[i].size()) continue;
@@ -83,9 +85,9 @@ engine::Routine DealCardsAni::DoDeal2() {
             MoveCard(cardAnchorList[i], card);
             deck.erase(std::find(deck.begin(), deck.end(), card));
             playingAni = true;
-            co_await engine::Wait::Frame();
+            if (!instant) co_await engine::Wait::Frame();
         }
-        co_await engine::Wait::FixedUpdate();
+        if (!instant) co_await engine::Wait::FixedUpdate();
         if (!playingAni) break;
     }
     cardDeck->AddCards(deck, -1);
@@ -93,7 +95,7 @@ engine::Routine DealCardsAni::DoDeal2() {
     cardDeck->SetRefresh();
     for (CardAnchor* column : cardAnchorList) {
         column->FlipTopCard(true);
-        co_await engine::Wait::FixedUpdate();
+        if (!instant) co_await engine::Wait::FixedUpdate();
     }
     finish_ = true;
 }

@@ -1,6 +1,7 @@
 #include "table/HintMoveCtrl.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Clock.h"
@@ -9,6 +10,7 @@
 #include "engine/Time.h"
 #include "services/Utils.h"
 #include "table/CardBase.h"
+#include "table/CardMotionPace.h"
 #include "table/CardSlot.h"
 
 namespace {
@@ -23,6 +25,11 @@ engine::Vector3 StepToward(engine::Vector3 from, engine::Vector3 to, float step)
     const float distance = d.Length();
     if (distance <= step) return to;
     return from + d * (step / distance);
+}
+
+// The distance covered in dt at the pace (0: all of it at once).
+float Step(float speed, float dt, float pace) {
+    return pace > 0 ? speed * dt / pace : std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -96,6 +103,7 @@ void HintMoveCtrl::OnHintMove() {
     engine::Debug::LogVerbose("MoveCardCtrl OnUpdate cardList.Count = " + std::to_string(cardList.size()) +
                               ", movePosition.Count = " + std::to_string(movePosition.size()));
     if (cardList.empty() || movePosition.empty()) return;
+    const float pace = CardMotionPace::Scale();
     const float dt = engine::Time::deltaTime();
     bool arrived = true;
     for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) {
@@ -105,11 +113,11 @@ void HintMoveCtrl::OnHintMove() {
             speed = distance * kSpeedPerDistance;
             engine::Debug::LogVerbose("distance = " + std::to_string(distance));
         }
-        card.SetPosition(StepToward(card.GetPosition(), movePosition[i], speed * dt));
+        card.SetPosition(StepToward(card.GetPosition(), movePosition[i], Step(speed, dt, pace)));
         if (!VantorGame::Utils::IsVeryClose(card.GetPosition(), movePosition[i])) arrived = false;
     }
     if (engine::GameObject* frame = hintGo.get())
         frame->transform().SetPosition(
-            StepToward(frame->transform().position(), hintMovePosition, speed * dt));
+            StepToward(frame->transform().position(), hintMovePosition, Step(speed, dt, pace)));
     if (arrived) Delay(kStillMillis, State::hide_all);
 }

@@ -38,7 +38,7 @@ class Backdrop : public OptionsTest {
     }
     UIBackdrop& OpenPicker() {
         OpenOptions();
-        TapOn(std::string(kContent) + "Looks/Backdrop");
+        TapRow("Looks/Backdrop");
         UIBackdrop& picker = *option().uiBackdrop;
         EXPECT_TRUE(UntilDecoded([&] { return !picker.itemList.empty() && !picker.Loading(); }));
         h.Step(3);

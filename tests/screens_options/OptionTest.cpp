@@ -45,15 +45,18 @@ TEST_F(Option, EachSwitchWritesItsSettingOnceAndTheChoicesOutliveARestart) {
         const char* key;
     };
     const Case cases[] = {
-        {"Sound", &GameSetting::sound, 0, "option_sound"},
-        {"Draw3", &GameSetting::cardMode, 3, "option_draw3"},
-        {"Hint", &GameSetting::hint, 0, "option_hint"},
-        {"LeftHand", &GameSetting::leftHanded, 1, "option_left_hand"},
+        {"Sound/Switch", &GameSetting::sound, 0, "option_sound"},
+        {"Draw3/Switch", &GameSetting::cardMode, 3, "option_draw3"},
+        {"Hint/Switch", &GameSetting::hint, 0, "option_hint"},
+        {"NoWinningMoves/Switch", &GameSetting::noWinningMovesNotice, 0, "option_no_winning_moves"},
+        {"LeftHand/Switch", &GameSetting::leftHanded, 1, "option_left_hand"},
+        {"AnimationSpeed/Choices/Instant", &GameSetting::animationSpeed, GameSetting::instant,
+         "option_animation_speed"},
     };
     OpenOptions();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        TapOn(std::string(kContent) + c.row + "/Switch");
+        TapRow(c.row);
         EXPECT_EQ(GameSetting::Instance()->*c.setting, c.tapped);
         EXPECT_EQ(Reported(c.key), 1);
     }
@@ -84,7 +87,7 @@ TEST_F(Option, RapidTapsLeaveTheSwitchTheSettingAndTheTableAgreeing) {
 
 TEST_F(Option, DrawThreeTurnsThreeCardsFromTheNextTapOnTheStockOfTheGameInPlay) {
     OpenOptions();
-    TapOn(std::string(kContent) + "Draw3/Switch");
+    TapRow("Draw3/Switch");
     option().Close(false);
     h.Step();
     const int stock = game().cardDeck->Count();
@@ -96,7 +99,7 @@ TEST_F(Option, DrawThreeTurnsThreeCardsFromTheNextTapOnTheStockOfTheGameInPlay) 
 
 TEST_F(Option, TheOrientationTogglesChooseOneAndTheScreenFollowsTheLayout) {
     OpenOptions();
-    TapOn(std::string(kContent) + "Orientation/Choices/Landscape");
+    TapRow("Orientation/Choices/Landscape");
     h.RunSeconds(0.5);
     EXPECT_EQ(GameSetting::Instance()->orientation, 1);
     EXPECT_EQ(Reported("option_orientation"), 1);
@@ -135,13 +138,13 @@ TEST_F(Option, RapidOrientationTapsEndInTheLayoutOfTheStoredChoice) {
 
 TEST_F(Option, ContactUsOpensAMailAddressOrSaysWhereToWrite) {
     OpenOptions();
-    TapOn(std::string(kContent) + "Buttons/ContactUs");
+    TapRow("Buttons/ContactUs");
     ASSERT_EQ(h.platform().openedUrls().size(), 1u);
     EXPECT_EQ(h.platform().openedUrls()[0].rfind("mailto:" + option().contactAddress + "?subject=", 0), 0u);
     EXPECT_EQ(h.platform().openedUrls()[0].find(' '), std::string::npos) << "the subject is escaped";
 
     h.platform().SetOpensUrls(false);
-    TapOn(std::string(kContent) + "Buttons/ContactUs");
+    TapRow("Buttons/ContactUs");
     h.RunSeconds(0.5);
     EXPECT_TRUE(ui().uiAlert->IsShow()) << "the address is shown instead";
     EXPECT_TRUE(DrawnText(option().contactAddress));
@@ -164,7 +167,7 @@ TEST_F(Option, EachButtonOpensItsDialogOverTheScreenAndTheBackKeyClosesOnlyThat)
     OpenOptions();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        TapOn(std::string(kContent) + c.button);
+        TapRow(c.button);
         h.RunSeconds(0.5);
         EXPECT_TRUE(c.dialog()->IsShow());
         h.Back();

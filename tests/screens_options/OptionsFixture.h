@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PromptsFixture.h"
+#include "engine/ui/ScrollView.h"
 #include "flow/UIControl.h"
 #include "screens/UIOption.h"
 
@@ -16,6 +17,27 @@ class OptionsTest : public prompts_testing::PromptsTest {
     static constexpr const char* kContent = "OptionPortrait/Panel/Scroll/Viewport/Content/";
 
     UIOption& option() { return *ui().uiOption[size_t(ui().currentOrientation)]; }
+
+    // Scrolls the screen's rows, as a player would, until the row at path (under kContent) lies
+    // inside the visible part, then taps it.
+    void TapRow(const std::string& row) {
+        engine::GameObject* scroll = ui().gameObject().Find(std::string(kPortrait) + "/Panel/Scroll");
+        engine::GameObject* viewport =
+            ui().gameObject().Find(std::string(kPortrait) + "/Panel/Scroll/Viewport");
+        engine::GameObject* target = ui().gameObject().Find(kContent + row);
+        ASSERT_TRUE(scroll && viewport && target) << row;
+        auto* view = scroll->GetComponent<engine::ScrollView>();
+        ASSERT_NE(view, nullptr);
+        for (int step = 10; step >= 0; --step) {
+            engine::Vector2 corners[4];
+            viewport->transform().GetWorldCorners(corners);
+            const float y = target->transform().position().y;
+            if (y > corners[0].y && y < corners[1].y) break;
+            view->SetVerticalNormalizedPosition(float(step) / 10);
+            h.Step();
+        }
+        TapOn(kContent + row);
+    }
 
     // Opens the options screen with the bottom bar's button.
     void OpenOptions() {

@@ -40,7 +40,7 @@ class Picker : public OptionsTest {
 
 TEST_F(Picker, TheCardBackPickerListsEveryBackAndAChoiceTurnsEveryFaceDownCardInTheNextFrame) {
     OpenOptions();
-    TapOn(std::string(kContent) + "Looks/CardBack");
+    TapRow("Looks/CardBack");
     h.RunSeconds(0.5);
     UICardBack& picker = *option().uiCardBack;
     ASSERT_EQ(picker.itemList.size(), 14u) << "Card-Back-BG-01 to -14";
@@ -67,7 +67,7 @@ TEST_F(Picker, TheCardBackPickerListsEveryBackAndAChoiceTurnsEveryFaceDownCardIn
 
 TEST_F(Picker, AnotherFaceStyleRedrawsEveryFaceUpCard) {
     OpenOptions();
-    TapOn(std::string(kContent) + "Looks/CardFront");
+    TapRow("Looks/CardFront");
     TapOn(std::string(kPortrait) + "/CardFront/Panel/Styles/Style1");
     EXPECT_EQ(GameSetting::Instance()->style, 1);
     EXPECT_EQ(Reported("option_front_style"), 3) << "on showing each screen, and on the change";
@@ -94,7 +94,7 @@ TEST_F(Picker, LeftHandMovesTheStockAtOnceAndLeavesTheGameAsItWas) {
     const std::string piles = game().cardDeck->ToJsonString();
     ASSERT_GT(stockX(), 360) << "right-handed: the stock on the right";
     OpenOptions();
-    TapOn(std::string(kContent) + "LeftHand/Switch");
+    TapRow("LeftHand/Switch");
     h.Step(3);
     EXPECT_LT(stockX(), 360);
     EXPECT_EQ(game().cardDeck->ToJsonString(), piles);
@@ -102,7 +102,7 @@ TEST_F(Picker, LeftHandMovesTheStockAtOnceAndLeavesTheGameAsItWas) {
 
 TEST_F(Picker, TheLanguagePickerRelabelsOpenScreensAndTheCurrentLanguageChangesNothing) {
     OpenOptions();
-    TapOn(std::string(kContent) + "Language");
+    TapRow("Language");
     h.RunSeconds(0.5);
     UISelectLanguage& picker = *option().uiLanguage;
     ASSERT_EQ(picker.itemList.size(), engine::Localization::knownLanguages().size());
