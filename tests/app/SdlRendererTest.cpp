@@ -170,6 +170,25 @@ TEST_F(SdlRendererTest, RotatedQuadsTurnClockwise) {
     EXPECT_EQ(At(130, 60).r, 0);
 }
 
+// A picture drawn in pieces that meet at fractional pixels, as a sliced image is at most window
+// sizes: no pixel between two pieces is left unpainted.
+TEST_F(SdlRendererTest, PiecesThatMeetAtAFractionalPixelLeaveNoGap) {
+    const engine::TexturePtr white =
+        renderer().CreateTexture(4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFFu));
+    ASSERT_NE(white, nullptr);
+    const engine::Rect source{0, 0, 4, 4};
+    renderer().BeginFrame(Color::black());
+    float x = 10.3f;
+    for (const float width : {13.45f, 27.7f, 9.35f, 31.1f}) {
+        renderer().DrawTexture(*white, source, {{x + width / 2, 30.6f}, {width, 20.4f}}, Color::white());
+        x += width;
+    }
+    renderer().EndFrame();
+    ReadFrame();
+
+    for (int column = 12; column < int(x) - 1; ++column) EXPECT_EQ(At(column, 30).r, 255) << column;
+}
+
 TEST_F(SdlRendererTest, NoScreenshotBeforeAFrameIsFinished) {
     EXPECT_FALSE(renderer().SaveScreenshot(shot_.string()));
 }

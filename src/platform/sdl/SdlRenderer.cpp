@@ -123,9 +123,15 @@ void SdlRenderer::DrawTexture(const engine::Texture& texture, const engine::Rect
     c.textureId = texture.id();
     c.source = {int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.width)),
                 int(std::lround(source.height))};
-    float w = std::fabs(target.size.x), h = std::fabs(target.size.y);
+    const float w = std::fabs(target.size.x), h = std::fabs(target.size.y);
     c.target = {target.center.x - w / 2, target.center.y - h / 2, w, h};
     c.angle = double(target.rotation);
+    if (c.angle == 0) {
+        // Whole pixels, each edge rounded once: pieces that meet (a sliced image's nine) meet
+        // without a gap at any scale, where a renderer rounding position and size apart leaves one.
+        const float left = std::round(c.target.x), top = std::round(c.target.y);
+        c.target = {left, top, std::round(c.target.x + w) - left, std::round(c.target.y + h) - top};
+    }
     c.flip = SDL_RendererFlip((target.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                               (target.size.y < 0 ? SDL_FLIP_VERTICAL : 0));
     c.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
