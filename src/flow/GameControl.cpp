@@ -82,7 +82,7 @@ void GameControl::Awake() {
     uiTopGo = BindObject(ui, "Top", "GameControl");
     uiTop = engine::Bind<UITop>(ui, "Top", "GameControl");
     uiAutoComplete = engine::Bind<UIAutoComplete>(ui, "AutoComplete", "GameControl");
-    BindNoWinningMoves(ui);
+    BindSolverScreens(ui);
     uiHint = engine::Bind<UIHint>(ui, "Hint", "GameControl");
     uiMessageBox = engine::Bind<UIMessageBox>(ui, "MessageBox", "GameControl");
     uiRateBox = engine::Bind<UIRateBox>(ui, "RateBox", "GameControl");

@@ -34,6 +34,7 @@ class UIControl;
 class UIHint;
 class UIMessageBox;
 class UIMessageBoxNY;
+class UIBusyMark;
 class UINoWinningMoves;
 class UIRateBox;
 class UITipInvite;
@@ -49,6 +50,7 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     static inline GameControl* gameControl = nullptr;
     // The tag of the controller's routines on the global scheduler.
     static constexpr const char* kRoutineTag = "GameControl";
+    static constexpr const char* kBestMoveTag = "GameControl.BestMove";
 
     engine::GameObject* uiRoot = nullptr;
     CardDraw* cardDraw = nullptr;
@@ -162,6 +164,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     void DoShowHint(bool isAuto);
     bool OnShowSiteHint(bool isAuto);
     bool OnShowSmartMoveHint(bool isAuto);
+    // Nothing to move: points at the stock (to turn it, or to recycle the waste).
+    bool PointAtStock();
     // Frames the cards; unless isAuto, copies of them fly to the target.
     void PlayShowHintAni(const std::vector<CardBase*>& cards, CardSlot* target, bool isAuto);
     void PlayShiningHintAni(int width, int height, float x, float y, float z);
@@ -178,6 +182,12 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     bool won() const override { return isWin; }
     bool playingItself() const override { return autoPlaying; }
     std::optional<std::string> currentRoundId() const override;
+
+    // The next move of a winning line, shown as a hint is; the lost-game notice when there is none.
+    // While the position is still searched it waits (at most the search's budget) with a busy mark;
+    // an undecided search shows the plain hint.
+    void ShowBestMove() override;
+    UIBusyMark* uiBusyMark() const { return uiBusyMark_; }
 
     // Judges on a worker thread whether the position on the table can still be won.
     SolverWatcher& solverWatcher() { return *solverWatcher_; }
@@ -221,7 +231,10 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     // Takes the watcher's verdict on the position on the table once it is decided: tells once when
     // a winnable game has turned lost, or when a deal is lost from the start.
     void ReadVerdict();
-    void BindNoWinningMoves(engine::GameObject& ui);
+    void BindSolverScreens(engine::GameObject& ui);
+    engine::Routine DoShowBestMove();
+    // Hints the solver's move on the table's piles; false when the piles do not hold it.
+    bool HintSolverMove(const solver::Move& move);
     // Plain undos, one a frame, until the history holds `moves` moves.
     engine::Routine DoUndoTo(int moves);
 
@@ -242,4 +255,5 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     int lastWinnableMoves_ = -1;  // the history's moves at the latest position found winnable; -1: none
     std::optional<solver::Outcome> lastVerdict_;  // the latest decided verdict in this game
     int noticesShown_ = 0;
+    UIBusyMark* uiBusyMark_ = nullptr;
 };

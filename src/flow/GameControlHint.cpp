@@ -71,7 +71,10 @@ bool GameControl::OnShowSmartMoveHint(bool isAuto) {
         PlayShowHintAni({top}, target, isAuto);
         return true;
     }
-    // Nothing to move: point at the stock (to turn it, or to recycle the waste).
+    return PointAtStock();
+}
+
+bool GameControl::PointAtStock() {
     CardBase* card = cardDeck->GetTopCard();
     if (!card) card = cardDraw->GetTopCard();
     if (!card) return false;

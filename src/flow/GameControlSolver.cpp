@@ -5,12 +5,17 @@
 #include "engine/Debug.h"
 #include "engine/Scheduler.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 #include "flow/GameControl.h"
 #include "flow/SolverWatcher.h"
 #include "flow/TablePosition.h"
+#include "screens/UIBusyMark.h"
+#include "screens/UIHint.h"
 #include "screens/UINoWinningMoves.h"
+#include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
+#include "table/CardSite.h"
 #include "table/MoveHistory.h"
 
 namespace {
@@ -81,13 +86,103 @@ void GameControl::ReadVerdict() {
     ++noticesShown_;
 }
 
-void GameControl::BindNoWinningMoves(engine::GameObject& ui) {
+void GameControl::BindSolverScreens(engine::GameObject& ui) {
+    uiBusyMark_ = engine::Bind<UIBusyMark>(ui, "BusyMark", "GameControl");
     uiNoWinningMoves = engine::Bind<UINoWinningMoves>(ui, "NoWinningMoves", "GameControl");
     if (!uiNoWinningMoves) return;
     uiNoWinningMoves->onUndo = [this] {
         if (lastWinnableMoves_ >= 0) engine::Scheduler::Start(DoUndoTo(lastWinnableMoves_), kRoutineTag);
     };
     uiNoWinningMoves->onNewGame = [this] { StartNewGame(); };
+}
+
+void GameControl::ShowBestMove() {
+    if (autoPlaying || isWin || laying_ || gameInit || !uiHint || uiHint->IsShowing() ||
+        engine::Scheduler::IsRunning(kBestMoveTag))
+        return;
+    engine::Scheduler::Start(DoShowBestMove(), kBestMoveTag);
+}
+
+engine::Routine GameControl::DoShowBestMove() {
+    constexpr double kBusyAfter = 0.15;  // a quick answer shows no busy mark
+    const int revision = MoveHistory::Instance()->revision();
+    const double start = engine::Time::time();
+    const double deadline = start + SolverWatcher::Budget{}.seconds + 0.5;
+    auto unchanged = [&] {
+        return MoveHistory::Instance()->revision() == revision && !laying_ && !isWin && !autoPlaying;
+    };
+    auto answered = [&] {
+        return solverWatcher_->VerdictOn(revision) ||
+               (watchedRevision_ == revision && !solverWatcher_->Pending(revision));
+    };
+    while (unchanged() && !answered() && engine::Time::time() < deadline) {
+        if (uiBusyMark_ && !uiBusyMark_->IsShow() && engine::Time::time() - start > kBusyAfter)
+            uiBusyMark_->Show(true);
+        engine::Wait::Awaiter frame = engine::Wait::Frame();
+        co_await frame;
+    }
+    if (uiBusyMark_) uiBusyMark_->Show(false);
+    if (!unchanged()) co_return;  // the table changed while it waited: the answer is for another position
+    const std::optional<solver::Outcome> verdict = solverWatcher_->VerdictOn(revision);
+    if (verdict == solver::Outcome::Lost) {
+        if (uiNoWinningMoves) uiNoWinningMoves->Offer(lastWinnableMoves_ >= 0);
+        co_return;
+    }
+    const std::optional<solver::Move> move = solverWatcher_->BestMoveOn(revision);
+    if (move && HintSolverMove(*move)) co_return;
+    engine::Debug::Log("Best move: no line found in time; the plain hint instead");
+    DoShowHint(false);
+}
+
+bool GameControl::HintSolverMove(const solver::Move& move) {
+    using solver::MoveKind;
+    auto column = [this](int i) -> CardAnchor* {
+        return i >= 0 && i < int(cardAnchorList.size()) ? cardAnchorList[size_t(i)] : nullptr;
+    };
+    // The foundation that takes the card: the one of its suit, else the first empty one.
+    auto siteFor = [this](const CardBase& card) -> CardSite* {
+        CardSite* empty = nullptr;
+        for (CardSite* site : cardSiteList) {
+            const CardBase* top = site->GetTopCard();
+            if (top && top->suit == card.suit) return site;
+            if (!top && !empty) empty = site;
+        }
+        return empty;
+    };
+    auto hintTop = [&](CardSlot* from, CardSlot* to) {
+        CardBase* top = from ? from->GetTopCard() : nullptr;
+        if (!top || !to) return false;
+        PlayShowHintAni({top}, to, false);
+        return true;
+    };
+    switch (move.kind) {
+        case MoveKind::Draw:
+        case MoveKind::Recycle:
+            return PointAtStock();
+        case MoveKind::WasteToFoundation:
+            return cardDraw->GetTopCard() && hintTop(cardDraw, siteFor(*cardDraw->GetTopCard()));
+        case MoveKind::WasteToColumn:
+            return hintTop(cardDraw, column(move.to));
+        case MoveKind::ColumnToFoundation: {
+            CardAnchor* from = column(move.from);
+            return from && from->GetTopCard() && hintTop(from, siteFor(*from->GetTopCard()));
+        }
+        case MoveKind::FoundationToColumn:
+            for (CardSite* site : cardSiteList)
+                if (const CardBase* top = site->GetTopCard();
+                    top && solver::SuitIndex(SolverCard(*top)) == move.from)
+                    return hintTop(site, column(move.to));
+            return false;
+        case MoveKind::ColumnToColumn: {
+            CardAnchor* from = column(move.from);
+            CardAnchor* to = column(move.to);
+            if (!from || !to || from->Count() < move.count) return false;
+            const std::vector<CardBase*>& cards = from->cardStack;
+            PlayShowHintAni({cards.end() - move.count, cards.end()}, to, false);
+            return true;
+        }
+    }
+    return false;
 }
 
 engine::Routine GameControl::DoUndoTo(int moves) {

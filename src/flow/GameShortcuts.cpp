@@ -16,6 +16,7 @@ void GameShortcuts::Update() {
     if (Input::GetKeyDown(Key::Escape)) game->OnEscapeKeyDown();
     if (Input::GetKeyDown(Key::Z, {.ctrl = true})) bar->OnUndoBtnClick();
     if (Input::GetKeyDown(Key::H, {})) bar->OnHintBtnClick();
+    if (Input::GetKeyDown(Key::H, {.shift = true})) game->ShowBestMove();
     // The game menu's entries: the menu does not open while the game finishes itself.
     if (game->autoPlaying || !bar->uiGameTipBox) return;
     if (Input::GetKeyDown(Key::R, {.ctrl = true})) bar->uiGameTipBox->OnRestartBtnClick();

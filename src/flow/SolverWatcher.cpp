@@ -49,7 +49,19 @@ std::optional<solver::Outcome> SolverWatcher::VerdictOn(int revision) const {
     std::lock_guard lock(mutex_);
     const auto found = verdicts_.find(revision);
     if (found == verdicts_.end()) return std::nullopt;
-    return found->second;
+    return found->second.outcome;
+}
+
+std::optional<solver::Move> SolverWatcher::BestMoveOn(int revision) const {
+    std::lock_guard lock(mutex_);
+    const auto found = verdicts_.find(revision);
+    return found == verdicts_.end() ? std::nullopt : found->second.firstMove;
+}
+
+bool SolverWatcher::Pending(int revision) const {
+    std::lock_guard lock(mutex_);
+    return (next_ && next_->revision == revision) ||
+           (searching_ && !cancel_ && searchedRevision_ == revision);
 }
 
 SolverWatcher::Tally SolverWatcher::tally() const {
@@ -73,23 +85,24 @@ void SolverWatcher::Run() {
             next_.reset();
             cancel_ = false;
             searching_ = true;
+            searchedRevision_ = job.revision;
         }
-        solver::Outcome outcome = solver::Outcome::Unknown;
+        solver::SolveResult result;
         try {
-            outcome = solver_.Solve(job.position, job.mode, limits_).outcome;
+            result = solver_.Solve(job.position, job.mode, limits_);
         } catch (const std::exception&) {
             // A position the solver refuses is left undecided.
         }
-        Record(job.revision, outcome);
+        Record(job.revision, result);
         changed_.notify_all();
     }
 }
 
-void SolverWatcher::Record(int revision, solver::Outcome outcome) {
+void SolverWatcher::Record(int revision, const solver::SolveResult& result) {
     std::lock_guard lock(mutex_);
     searching_ = false;
     if (cancel_) return;  // a newer position or a rest came while it was searched
-    switch (outcome) {
+    switch (result.outcome) {
         case solver::Outcome::Won:
             ++tally_.won;
             break;
@@ -100,6 +113,9 @@ void SolverWatcher::Record(int revision, solver::Outcome outcome) {
             ++tally_.undecided;
             return;
     }
-    verdicts_[revision] = outcome;
+    Verdict& verdict = verdicts_[revision];
+    verdict.outcome = result.outcome;
+    if (result.outcome == solver::Outcome::Won && !result.moves.empty())
+        verdict.firstMove = result.moves.front();
     if (verdicts_.size() > kVerdictsKept) verdicts_.erase(verdicts_.begin());
 }

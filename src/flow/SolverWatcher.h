@@ -42,11 +42,19 @@ class SolverWatcher {
     // Won or lost once the position of `revision` is decided; nothing while it is searched, when
     // it is undecided, or for a revision not watched lately.
     std::optional<solver::Outcome> VerdictOn(int revision) const;
+    // The first move of the winning line found for `revision`, once it is decided won.
+    std::optional<solver::Move> BestMoveOn(int revision) const;
+    // The position of `revision` waits or is searched now.
+    bool Pending(int revision) const;
     Tally tally() const;
     // Blocks until no position waits or is searched (at most about the budget).
     void WaitIdle() const;
 
   private:
+    struct Verdict {
+        solver::Outcome outcome = solver::Outcome::Unknown;
+        std::optional<solver::Move> firstMove;
+    };
     struct Job {
         int revision = 0;
         solver::Position position;
@@ -55,16 +63,17 @@ class SolverWatcher {
     static constexpr std::size_t kVerdictsKept = 64;
 
     void Run();
-    void Record(int revision, solver::Outcome outcome);
+    void Record(int revision, const solver::SolveResult& result);
 
     const solver::Limits limits_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::optional<Job> next_;
     bool searching_ = false;
+    int searchedRevision_ = 0;  // the job taken last
     bool stopping_ = false;
     std::atomic<bool> cancel_{false};  // set when the search in progress is no longer wanted
-    std::map<int, solver::Outcome> verdicts_;
+    std::map<int, Verdict> verdicts_;
     Tally tally_;
     solver::Solver solver_;  // the worker's alone
     std::thread worker_;     // last: it starts once everything above exists

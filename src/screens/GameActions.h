@@ -16,6 +16,7 @@ class GameActions {
     virtual void RestartGame() = 0;
     virtual void UndoMove() = 0;
     virtual void ShowHint() = 0;
+    virtual void ShowBestMove() = 0;
     // Shows or hides the top bar and the card table.
     virtual void ShowTable(bool show) = 0;
     // An alert (text is a localization key), with or without its cancel button.

@@ -14,6 +14,7 @@
 #include "screens/UIBackdrop.h"
 #include "screens/UIBackdropItem.h"
 #include "screens/UIBottom.h"
+#include "screens/UIBusyMark.h"
 #include "screens/UICardBack.h"
 #include "screens/UICardBackItem.h"
 #include "screens/UICardFront.h"
@@ -69,6 +70,7 @@ void RegisterScreenComponents() {
     registry.RegisterType<UIHint>("UIHint");
     registry.RegisterType<UIAutoComplete>("UIAutoComplete");
     registry.RegisterType<UINoWinningMoves>("UINoWinningMoves");
+    registry.RegisterType<UIBusyMark>("UIBusyMark");
     registry.RegisterType<UIMagicWandButton>("UIMagicWandButton");
     AddBarClips();
     registry.RegisterType<UIGameWin>("UIGameWin");

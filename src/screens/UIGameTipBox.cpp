@@ -21,6 +21,7 @@ void UIGameTipBox::Awake() {
     engine::GameObject& root = gameObject();
     uiNewGameBtn = engine::Bind<engine::Button>(root, "Panel/NewGame", "UIGameTipBox");
     uiRestartBtn = engine::Bind<engine::Button>(root, "Panel/Restart", "UIGameTipBox");
+    uiBestMoveBtn = engine::Bind<engine::Button>(root, "Panel/BestMove", "UIGameTipBox");
     uiStatsBtn = engine::Bind<engine::Button>(root, "Panel/Stats", "UIGameTipBox");
     uiCancelBtn = engine::Bind<engine::Button>(root, "Panel/Cancel", "UIGameTipBox");
     uiReplayEnabled = engine::BindObject(root, "Panel/Restart/Enabled", "UIGameTipBox");
@@ -32,6 +33,7 @@ void UIGameTipBox::Awake() {
     };
     onClick(uiNewGameBtn, [this] { OnNewGameBtnClick(); });
     onClick(uiRestartBtn, [this] { OnRestartBtnClick(); });
+    onClick(uiBestMoveBtn, [this] { OnBestMoveBtnClick(); });
     onClick(uiStatsBtn, [this] { HideMenu(); });
     onClick(uiCancelBtn, [this] { HideMenu(); });
     onClick(uiBackground, [this] { OnBackgroundClick(); });
@@ -54,6 +56,11 @@ void UIGameTipBox::OnRestartBtnClick() {
     if (!CanRestart()) return;
     if (GameActions::current) GameActions::current->RestartGame();
     HideMenu();
+}
+
+void UIGameTipBox::OnBestMoveBtnClick() {
+    HideMenu();
+    if (GameActions::current) GameActions::current->ShowBestMove();
 }
 
 void UIGameTipBox::OnBackgroundClick() {

@@ -7,12 +7,14 @@ class Button;
 class TweenAnimation;
 }  // namespace engine
 
-// The game menu that slides up from the bottom bar: new game, restart, statistics, cancel.
+// The game menu that slides up from the bottom bar: new game, restart, best move, statistics,
+// cancel.
 // Template: the panel "Panel" carries the slide tweens ("In" up, "Out" down).
 class UIGameTipBox : public UIDialog {
   public:
     engine::Button* uiNewGameBtn = nullptr;
     engine::Button* uiRestartBtn = nullptr;
+    engine::Button* uiBestMoveBtn = nullptr;
     engine::Button* uiStatsBtn = nullptr;
     engine::Button* uiCancelBtn = nullptr;
     engine::GameObject* uiReplayDisabled = nullptr;
@@ -30,6 +32,7 @@ class UIGameTipBox : public UIDialog {
 
     void OnNewGameBtnClick();
     void OnRestartBtnClick();
+    void OnBestMoveBtnClick();
     void OnBackgroundClick();
     // Slides the menu down, then closes it; nothing when it is not shown.
     void HideMenu();
