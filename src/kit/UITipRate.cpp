@@ -7,9 +7,6 @@
 namespace VantorSDK {
 
 void UITipRate::Awake() {
-    if (engine::GameObject* stars = engine::BindObject(gameObject(), "Panel/Stars", "UITipRate"))
-        for (int i = 0; i < stars->childCount(); ++i)
-            if (auto* toggle = stars->GetChild(i)->GetComponent<engine::Toggle>()) mStars.push_back(toggle);
     if (auto* close = engine::Bind<engine::Button>(gameObject(), "Panel/Close", "UITipRate"))
         close->onClick.AddListener([this] { OnCloseClick(); });
 }
@@ -31,7 +28,15 @@ void UITipRate::Star() {
     Init();
 }
 
+void UITipRate::CollectStars() {
+    starsCollected_ = true;
+    if (engine::GameObject* stars = engine::BindObject(gameObject(), "Panel/Stars", "UITipRate"))
+        for (int i = 0; i < stars->childCount(); ++i)
+            if (auto* toggle = stars->GetChild(i)->GetComponent<engine::Toggle>()) mStars.push_back(toggle);
+}
+
 void UITipRate::BeforeShow() {
+    if (!starsCollected_) CollectStars();
     if (!init) Init();
     for (engine::Toggle* star : mStars) star->SetIsOnWithoutNotify(false);
     marking_ = false;

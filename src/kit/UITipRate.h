@@ -34,7 +34,10 @@ class UITipRate : public UIDialog {
     void OnCloseClick();
 
   private:
+    // The dialog comes from an inactive template, so its first showing precedes Awake.
+    void CollectStars();
     engine::Routine DoStarMark(int num);
+    bool starsCollected_ = false;
     bool marking_ = false;  // a star was chosen in this showing
 };
 
