@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Template.h"
+#include "kit/AdInit.h"
 #include "kit/AdLogicManager.h"
 
 void DevToolkit::Awake() {
@@ -14,16 +15,18 @@ void DevToolkit::Awake() {
     inputHash = engine::Bind<engine::Label>(root, "Hash", "DevToolkit");
     if (btnCommit) btnCommit->onClick.AddListener([this] { CommitData(); });
     if (btnClear) btnClear->onClick.AddListener([this] { ClearCache(); });
-    if (tgForTest) tgForTest->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(kTestAdKey) == 1);
-    if (tgAdmobBidding) tgAdmobBidding->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(kTestAdmobBiddingKey) == 1);
-    if (inputHash) inputHash->SetText(engine::PlayerPrefs::GetString(kTestDeviceHashKey));
+    if (tgForTest) tgForTest->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(AdInit::kTestAdKey) == 1);
+    if (tgAdmobBidding)
+        tgAdmobBidding->SetIsOnWithoutNotify(engine::PlayerPrefs::GetInt(AdInit::kTestAdmobBiddingKey) == 1);
+    if (inputHash) inputHash->SetText(engine::PlayerPrefs::GetString(AdInit::kTestDeviceHashKey));
 }
 
 void DevToolkit::CommitData() {
-    engine::PlayerPrefs::SetInt(kTestAdKey, tgForTest && tgForTest->isOn() ? 1 : 0);
-    engine::PlayerPrefs::SetInt(kTestAdmobBiddingKey, tgAdmobBidding && tgAdmobBidding->isOn() ? 1 : 0);
+    engine::PlayerPrefs::SetInt(AdInit::kTestAdKey, tgForTest && tgForTest->isOn() ? 1 : 0);
+    engine::PlayerPrefs::SetInt(AdInit::kTestAdmobBiddingKey,
+                                tgAdmobBidding && tgAdmobBidding->isOn() ? 1 : 0);
     if (inputHash && !inputHash->text().empty())
-        engine::PlayerPrefs::SetString(kTestDeviceHashKey, inputHash->text());
+        engine::PlayerPrefs::SetString(AdInit::kTestDeviceHashKey, inputHash->text());
     engine::PlayerPrefs::Save();
     gameObject().SetActive(false);
 }

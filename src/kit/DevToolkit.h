@@ -7,15 +7,11 @@
 #include "engine/ui/Toggle.h"
 
 // The developer panel of the ad start-up: the test-units and forced-bidding switches and the
-// consent test device, stored for the next run; Clear forgets the consent answer and quits.
-// Only developer builds of the scene carry it; no game screen opens it. Its fields are bound to
-// the children "Commit", "Clear", "ForTest", "AdmobBidding" and "Hash".
+// consent test device, stored for the next run under AdInit's keys; Clear forgets the consent answer and
+// quits. Only developer builds of the scene carry it; no game screen opens it. Its fields are bound to the
+// children "Commit", "Clear", "ForTest", "AdmobBidding" and "Hash".
 class DevToolkit : public engine::Behaviour {
   public:
-    static constexpr const char* kTestAdKey = "testAd";
-    static constexpr const char* kTestAdmobBiddingKey = "testAdmobBidding";
-    static constexpr const char* kTestDeviceHashKey = "testDeviceHash";
-
     engine::Button* btnCommit = nullptr;
     engine::Button* btnClear = nullptr;
     engine::Toggle* tgForTest = nullptr;

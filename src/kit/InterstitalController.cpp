@@ -76,7 +76,8 @@ engine::Routine InterstitalController::ShowInterstitial() {
         else
             smart();
         engine::Scheduler::Start(
-            DoWaitFor(kCancelSeconds, [] { PubSub::Broadcast(AdSdk::MESSAGE_ADSDK_CANCEL_EVENT); }), kCancelTag);
+            DoWaitFor(kCancelSeconds, [] { PubSub::Broadcast(AdSdk::MESSAGE_ADSDK_CANCEL_EVENT); }),
+            kCancelTag);
         while (isWaitingForAd) co_await engine::Wait::Frame();
     }
     isFinished = true;

@@ -7,7 +7,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Template.h"
-#include "kit/DevToolkit.h"
+#include "kit/AdInit.h"
 
 namespace Quorrel {
 
@@ -30,16 +30,16 @@ void DevToolkit::Awake() {
     inputHash = engine::Bind<engine::Label>(root, "Hash", "Quorrel::DevToolkit");
     if (btnCommit) btnCommit->onClick.AddListener([this] { CommitData(); });
     if (btnClear) btnClear->onClick.AddListener([this] { ClearCache(); });
-    if (inputForTest) inputForTest->SetText(std::to_string(engine::PlayerPrefs::GetInt(::DevToolkit::kTestAdKey)));
-    if (inputHash) inputHash->SetText(engine::PlayerPrefs::GetString(::DevToolkit::kTestDeviceHashKey));
+    if (inputForTest) inputForTest->SetText(std::to_string(engine::PlayerPrefs::GetInt(AdInit::kTestAdKey)));
+    if (inputHash) inputHash->SetText(engine::PlayerPrefs::GetString(AdInit::kTestDeviceHashKey));
 }
 
 void DevToolkit::CommitData() {
     if (inputForTest && !inputForTest->text().empty())
         if (const std::optional<int> forTest = WholeInteger(inputForTest->text()))
-            engine::PlayerPrefs::SetInt(::DevToolkit::kTestAdKey, *forTest != 0 ? 1 : 0);
+            engine::PlayerPrefs::SetInt(AdInit::kTestAdKey, *forTest != 0 ? 1 : 0);
     if (inputHash && !inputHash->text().empty())
-        engine::PlayerPrefs::SetString(::DevToolkit::kTestDeviceHashKey, inputHash->text());
+        engine::PlayerPrefs::SetString(AdInit::kTestDeviceHashKey, inputHash->text());
     engine::PlayerPrefs::Save();
     gameObject().SetActive(false);
 }

@@ -13,6 +13,7 @@ void UILoadingAds::Update() {
     UIDialog::Update();
     if (engine::GameObject* spinner = spinner_.get()) {
         engine::Transform& turn = spinner->transform();
-        turn.SetLocalRotation(std::fmod(turn.localRotation() + kTurnDegreesPerSecond * engine::Time::deltaTime(), 360.0f));
+        turn.SetLocalRotation(
+            std::fmod(turn.localRotation() + kTurnDegreesPerSecond * engine::Time::deltaTime(), 360.0f));
     }
 }

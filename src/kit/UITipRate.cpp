@@ -14,8 +14,8 @@ void UITipRate::Awake() {
 void UITipRate::Init() {
     if (mStars.size() != kStarCount) return;
     void (UITipRate::*const marks[kStarCount])(bool) = {&UITipRate::StarOne, &UITipRate::StarTow,
-                                                         &UITipRate::StarThree, &UITipRate::StarFour,
-                                                         &UITipRate::StarFive};
+                                                        &UITipRate::StarThree, &UITipRate::StarFour,
+                                                        &UITipRate::StarFive};
     for (size_t i = 0; i < kStarCount; ++i) {
         mStars[i]->onValueChanged.RemoveAllListeners();
         mStars[i]->onValueChanged.AddListener([this, mark = marks[i]](bool ison) { (this->*mark)(ison); });

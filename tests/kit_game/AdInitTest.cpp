@@ -41,8 +41,9 @@ class AdStart : public KitGameTest {
         VantorSDK::PubSub::Broadcast(AdSdk::MESSAGE_ADSDK_INIT, obj);
     }
     int LinesWith(const std::string& text) {
-        return int(std::count_if(h.log().begin(), h.log().end(),
-                                 [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+        return int(std::count_if(h.log().begin(), h.log().end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
     }
 };
 
@@ -53,9 +54,9 @@ TEST_F(AdStart, EachNetworkNameMakesItsSourceOnlyUnderItsBiddingCondition) {
         const char* made;  // nullptr: nothing
     };
     const Case cases[] = {
-        {"admob", false, "admob"},   {"admob2", false, "admob2"}, {"admobbid", false, nullptr},
-        {"admob", true, nullptr},    {"admob2", true, nullptr},   {"admobbid", true, "admobbid"},
-        {"own", false, nullptr},     {"unity", false, nullptr},   {"", true, nullptr},
+        {"admob", false, "admob"}, {"admob2", false, "admob2"}, {"admobbid", false, nullptr},
+        {"admob", true, nullptr},  {"admob2", true, nullptr},   {"admobbid", true, "admobbid"},
+        {"own", false, nullptr},   {"unity", false, nullptr},   {"", true, nullptr},
     };
     AdConfig config;
     for (const Case& c : cases) {
@@ -83,8 +84,10 @@ TEST_F(AdStart, TheTestBiddingSwitchKeepsOnlyTheBiddingProvidersThatAreOn) {
     Settle();
     ASSERT_TRUE(AdInit::testAdmobBiding);
     auto config = std::make_unique<AdConfig>();
-    config->remoteConfig = std::make_unique<TableConfig>(std::map<std::string, std::string>{
-        {"ad_provider", "admob=1;admob2=1"}, {"ad_provider_abid", "admob=0;admobbid=1"}, {"bidding_opts", "admob=0"}});
+    config->remoteConfig = std::make_unique<TableConfig>(
+        std::map<std::string, std::string>{{"ad_provider", "admob=1;admob2=1"},
+                                           {"ad_provider_abid", "admob=0;admobbid=1"},
+                                           {"bidding_opts", "admob=0"}});
     AdConfig& posted = *config;
     ads().adConfig = std::move(config);
     posted.OnAdConfigReady();
@@ -124,14 +127,16 @@ TEST_F(AdStart, EveryReportedAdEventReachesTheUsageHookAndTheDesignEventsAndNoOt
     for (const Case& c : cases) {
         SCOPED_TRACE(VantorSDK::ToString(c.event));
         const int usage = LinesWith(":fake============="), flows = LinesWith("GA DesignEvent: flow:key=");
-        VantorSDK::PubSub::Broadcast(AdSdk::MESSAGE_ADSDK_EVENT, static_cast<VantorSDK::AdBase*>(&source), c.event);
+        VantorSDK::PubSub::Broadcast(AdSdk::MESSAGE_ADSDK_EVENT, static_cast<VantorSDK::AdBase*>(&source),
+                                     c.event);
         EXPECT_TRUE(h.LogContains("ad event stat name=fake;event=" + VantorSDK::ToString(c.event)));
         if (!c.usageKey) {
             EXPECT_EQ(LinesWith(":fake============="), usage);
             EXPECT_EQ(LinesWith("GA DesignEvent: flow:key="), flows);
             continue;
         }
-        EXPECT_EQ(LinesWith(std::string("============umeng onevent: ") + c.usageKey + ":fake============="), 1);
+        EXPECT_EQ(LinesWith(std::string("============umeng onevent: ") + c.usageKey + ":fake============="),
+                  1);
         EXPECT_EQ(LinesWith(std::string("GA DesignEvent: flow:key=") + c.flow), 1);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "kit/AdInit.h"
 #include "kit/DevAdController.h"
 #include "kit/DevToolkit.h"
 #include "kit/QuorrelDevToolkit.h"
@@ -36,8 +37,8 @@ class DevPanels : public KitGameTest {
 };
 
 TEST_F(DevPanels, TheToggleablePanelShowsAndStoresTheSwitchesAndKeepsAHashUnlessEmpty) {
-    PlayerPrefs::SetInt(DevToolkit::kTestAdKey, 1);
-    PlayerPrefs::SetString(DevToolkit::kTestDeviceHashKey, "abc");
+    PlayerPrefs::SetInt(AdInit::kTestAdKey, 1);
+    PlayerPrefs::SetString(AdInit::kTestDeviceHashKey, "abc");
     auto* panel = Panel(true).AddComponent<DevToolkit>();
     EXPECT_TRUE(panel->tgForTest->isOn());
     EXPECT_FALSE(panel->tgAdmobBidding->isOn());
@@ -47,9 +48,9 @@ TEST_F(DevPanels, TheToggleablePanelShowsAndStoresTheSwitchesAndKeepsAHashUnless
     panel->tgAdmobBidding->SetIsOn(true);
     panel->inputHash->SetText("");
     panel->btnCommit->onClick.Invoke();
-    EXPECT_EQ(PlayerPrefs::GetInt(DevToolkit::kTestAdKey, -1), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt(DevToolkit::kTestAdmobBiddingKey, -1), 1);
-    EXPECT_EQ(PlayerPrefs::GetString(DevToolkit::kTestDeviceHashKey), "abc") << "an empty field keeps it";
+    EXPECT_EQ(PlayerPrefs::GetInt(AdInit::kTestAdKey, -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(AdInit::kTestAdmobBiddingKey, -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(AdInit::kTestDeviceHashKey), "abc") << "an empty field keeps it";
     EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
@@ -61,24 +62,24 @@ TEST_F(DevPanels, TheNumberPanelStoresTheTestSwitchOnlyFromAnInteger) {
     const Case cases[] = {{"1", 1}, {"0", 0}, {"7", 1}, {"-2", 1}, {"abc", -1}, {"1x", -1}, {"", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
-        PlayerPrefs::DeleteKey(DevToolkit::kTestAdKey);
+        PlayerPrefs::DeleteKey(AdInit::kTestAdKey);
         auto* panel = Panel(false).AddComponent<Quorrel::DevToolkit>();
         EXPECT_EQ(panel->inputForTest->text(), "0");
         panel->inputForTest->SetText(c.text);
         panel->inputHash->SetText("device");
         panel->CommitData();
-        EXPECT_EQ(PlayerPrefs::GetInt(DevToolkit::kTestAdKey, -1), c.stored);
-        EXPECT_EQ(PlayerPrefs::GetString(DevToolkit::kTestDeviceHashKey), "device");
+        EXPECT_EQ(PlayerPrefs::GetInt(AdInit::kTestAdKey, -1), c.stored);
+        EXPECT_EQ(PlayerPrefs::GetString(AdInit::kTestDeviceHashKey), "device");
         EXPECT_FALSE(panel->gameObject().activeSelf());
     }
 }
 
 TEST_F(DevPanels, ClearingForgetsTheStoredKeysAndQuits) {
-    PlayerPrefs::SetInt(DevToolkit::kTestAdKey, 1);
+    PlayerPrefs::SetInt(AdInit::kTestAdKey, 1);
     PlayerPrefs::SetString("any key", "x");
     auto* panel = Panel(false).AddComponent<Quorrel::DevToolkit>();
     panel->btnClear->onClick.Invoke();
-    EXPECT_FALSE(PlayerPrefs::HasKey(DevToolkit::kTestAdKey));
+    EXPECT_FALSE(PlayerPrefs::HasKey(AdInit::kTestAdKey));
     EXPECT_FALSE(PlayerPrefs::HasKey("any key"));
     EXPECT_TRUE(h.engine().quitRequested());
 }

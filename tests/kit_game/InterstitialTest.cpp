@@ -41,9 +41,15 @@ TEST_F(Interstitial, ARefusedOrUnloadedInterstitialLetsTheDealStartAtOnce) {
     };
     const Case cases[] = {
         {"no configuration", {}, true},
-        {"interstitials off", {{"ad_provider", "fake=1"}, {"ad_opts", "full_on=0"}, {"full_opts_extra", "times=1"}}, true},
-        {"not due", {{"ad_provider", "fake=1"}, {"ad_opts", "full_on=1"}, {"full_opts_extra", "times=2"}}, true},
-        {"none loaded", {{"ad_provider", "fake=1"}, {"ad_opts", "full_on=1"}, {"full_opts_extra", "times=1"}}, false},
+        {"interstitials off",
+         {{"ad_provider", "fake=1"}, {"ad_opts", "full_on=0"}, {"full_opts_extra", "times=1"}},
+         true},
+        {"not due",
+         {{"ad_provider", "fake=1"}, {"ad_opts", "full_on=1"}, {"full_opts_extra", "times=2"}},
+         true},
+        {"none loaded",
+         {{"ad_provider", "fake=1"}, {"ad_opts", "full_on=1"}, {"full_opts_extra", "times=1"}},
+         false},
     };
     testing_support::FakeAd& source = AddSource();
     for (const Case& c : cases) {

@@ -22,7 +22,9 @@ namespace kit_game_testing {
 // A remote configuration that answers from a table.
 class TableConfig : public VantorSDK::RemoteConfigProvider {
   public:
-    explicit TableConfig(std::map<std::string, std::string> values) : values_(std::move(values)) { ready = true; }
+    explicit TableConfig(std::map<std::string, std::string> values) : values_(std::move(values)) {
+        ready = true;
+    }
     std::string GetValue(const std::string& key) override {
         auto found = values_.find(key);
         return found == values_.end() ? std::string() : found->second;

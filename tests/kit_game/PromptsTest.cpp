@@ -39,7 +39,8 @@ TEST_F(Prompts, AStarRatesAfterAMomentAndOnlyMoreThanThreeStarsOpenTheStorePage)
         int star;  // 0: the close button
         bool storePage;
     };
-    for (const Case& c : {Case{"fourth star", 4, true}, Case{"second star", 2, false}, Case{"close", 0, false}}) {
+    for (const Case& c :
+         {Case{"fourth star", 4, true}, Case{"second star", 2, false}, Case{"close", 0, false}}) {
         SCOPED_TRACE(c.name);
         RateController::Instance()->SetIsRated(false);
         const size_t opened = h.platform().openedUrls().size();
@@ -60,8 +61,9 @@ TEST_F(Prompts, AStarRatesAfterAMomentAndOnlyMoreThanThreeStarsOpenTheStorePage)
         EXPECT_TRUE(RateController::Instance()->rated());
         EXPECT_FALSE(dialog->GetDialogActiveSelf());
         EXPECT_EQ(h.platform().openedUrls().size() > opened && StorePageOpened(), c.storePage);
-        EXPECT_EQ(GameSaveData::Instance()->Load<VantorSDK::RateCtrlSaveDate>(RateController::kSaveKey)->isRated,
-                  true)
+        EXPECT_EQ(
+            GameSaveData::Instance()->Load<VantorSDK::RateCtrlSaveDate>(RateController::kSaveKey)->isRated,
+            true)
             << "stored";
     }
 }

@@ -103,7 +103,8 @@ TEST_F(RewardedVideo, EachPathRewardsAPaidVideoOnlyAndWithoutAVideoDoesWhatTheGa
         const char* name;
         Outcome outcome;
     };
-    const Case outcomes[] = {{"paid", Outcome::paid}, {"closed early", Outcome::closedEarly}, {"none ready", Outcome::none}};
+    const Case outcomes[] = {
+        {"paid", Outcome::paid}, {"closed early", Outcome::closedEarly}, {"none ready", Outcome::none}};
     for (const Path& path : {Wand(), Gift(), Daily()}) {
         for (const Case& c : outcomes) {
             SCOPED_TRACE(std::string(path.name) + ", " + c.name);
@@ -119,7 +120,8 @@ TEST_F(RewardedVideo, EachPathRewardsAPaidVideoOnlyAndWithoutAVideoDoesWhatTheGa
                 source.Report(AdEvent::ad_closed);
             }
             h.Step(10);
-            const bool expected = c.outcome == Outcome::paid || (c.outcome == Outcome::none && path.rewardedWithoutVideo);
+            const bool expected =
+                c.outcome == Outcome::paid || (c.outcome == Outcome::none && path.rewardedWithoutVideo);
             EXPECT_EQ(path.rewarded(), expected);
             if (c.outcome == Outcome::none && !path.rewardedWithoutVideo) {
                 EXPECT_TRUE(ui().uiAlert->IsShow());
