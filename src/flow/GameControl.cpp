@@ -174,7 +174,6 @@ void GameControl::OnDestroy() {
 }
 
 void GameControl::Start() {
-    NotificationSender::Instance()->Init();
     uiControl->Init();
     ChangeBackdrop();
     StartCoroutine(CheckHintTimer());

@@ -3,7 +3,9 @@
 #include "engine/Messenger.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
+#include "kit/AdSdk.h"
 #include "kit/RateController.h"
+#include "kit/UIQuitWindow.h"
 #include "screens/UIAlert.h"
 #include "screens/UIConstantString.h"
 #include "screens/UIMessageBoxNY.h"
@@ -15,9 +17,15 @@
 
 void GameControl::OnEscapeKeyDown() {
     if (uiControl->OnEscapeKeyDown()) return;
+    VantorSDK::AdSdk& ads = *VantorSDK::AdSdk::Instance();
+    // The kit's quit dialogs close themselves on the back key.
+    if (VantorSDK::UIQuitWindow::IsShowing() || ads.IsShowingQuitDialog()) return;
     SaveGameState();
     SchedulePauseNotice();
-    uiControl->uiQuitWindow->Show(true);
+    if (ads.IsShowSelfAd())
+        ads.ShowQuit();
+    else
+        uiControl->uiQuitWindow->Show(true);
 }
 
 void GameControl::PromptQuitGame() {

@@ -15,7 +15,10 @@
 #include "flow/UIControl.h"
 #include "flow/UILoadingScene.h"
 #include "kit/AdInit.h"
+#include "kit/UIGDPRConfirmDialog.h"
+#include "kit/UILoadingAds.h"
 #include "kit/UIQuitWindow.h"
+#include "kit/UITipRate.h"
 #include "screens/ScreenComponents.h"
 #include "services/MessageDefine.h"
 #include "table/TableComponents.h"
@@ -76,6 +79,10 @@ void RegisterGameComponents() {
     registry.RegisterType<GameShortcuts>("GameShortcuts");
     registry.RegisterType<VantorSDK::UIQuitWindow>("UIQuitWindow");
     registry.RegisterType<AdInit>("AdInit");
+    registry.RegisterType<UILoadingAds>("UILoadingAds");
+    registry.RegisterType<VantorSDK::UITipRate>("UITipRate");
+    registry.RegisterType<VantorSDK::UIRate>("UIRate");
+    registry.RegisterType<VantorSDK::UIGDPRConfirmDialog>("UIGDPRConfirmDialog");
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {

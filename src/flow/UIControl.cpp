@@ -9,6 +9,11 @@
 #include "flow/DeviceEvent.h"
 #include "flow/GameControl.h"
 #include "flow/Orientation.h"
+#include "kit/InterstitalController.h"
+#include "kit/UIGDPRConfirmDialog.h"
+#include "kit/UILoadingAds.h"
+#include "kit/UIQuitWindow.h"
+#include "kit/UITipRate.h"
 #include "screens/UIAlert.h"
 #include "screens/UIBottom.h"
 #include "screens/UIDaily.h"
@@ -242,7 +247,26 @@ bool UIControl::OpenScreen(const std::string& name) {
             dialog->Show(true);
             return true;
         }
-    return OpenDailyScreen(name) || OpenOptionScreen(name);
+    return OpenDailyScreen(name) || OpenOptionScreen(name) || OpenKitScreen(name);
+}
+
+bool UIControl::OpenKitScreen(const std::string& name) {
+    if (name == "UILoadingAds") {
+        UILoadingAds* loading = InterstitalController::Instance()->uiLoadingAds.get();
+        if (loading) loading->Show();
+        return loading != nullptr;
+    }
+    VantorSDK::UIDialog* dialog = nullptr;
+    if (name == "UIQuitWindow")
+        dialog = VantorSDK::UIDialog::Create<VantorSDK::UIQuitWindow>(uiRoot, name);
+    else if (name == "UITipRate")
+        dialog = VantorSDK::UIDialog::Create<VantorSDK::UITipRate>(uiRoot, name);
+    else if (name == "UIRate")
+        dialog = VantorSDK::UIDialog::Create<VantorSDK::UIRate>(uiRoot, name);
+    else if (name == "UIGDPRConfirmDialog")
+        dialog = VantorSDK::UIDialog::Create<VantorSDK::UIGDPRConfirmDialog>(uiRoot, name);
+    if (dialog) dialog->Show();
+    return dialog != nullptr;
 }
 
 bool UIControl::OpenDailyScreen(const std::string& name) {

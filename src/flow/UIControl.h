@@ -70,6 +70,8 @@ class UIControl : public engine::Behaviour {
     void BindDailyScreens();
     // The daily screens by class name, for OpenScreen.
     bool OpenDailyScreen(const std::string& name);
+    // The kit's dialogs by class name, for OpenScreen: each is made for the showing.
+    bool OpenKitScreen(const std::string& name);
     // Hands the open screens of one orientation's copies to the other's.
     void MoveDialogs(int from, int to);
     // The copy `to` opens when `from` is open; `from` closes.

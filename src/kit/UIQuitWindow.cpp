@@ -1,21 +1,44 @@
 #include "kit/UIQuitWindow.h"
 
-#include "engine/Application.h"
-#include "engine/Messenger.h"
+#include "engine/Input.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "services/MessageDefine.h"
+#include "kit/AdSdk.h"
 
 namespace VantorSDK {
 
 void UIQuitWindow::Awake() {
-    if (auto* quit = engine::Bind<engine::Button>(gameObject(), "Panel/Quit", "UIQuitWindow"))
-        quit->onClick.AddListener([] {
-            engine::Messenger::Broadcast(MessageDefine::QUIT_GAME);
-            engine::Application::Quit();
-        });
+    if (auto* exit = engine::Bind<engine::Button>(gameObject(), "Panel/Exit", "UIQuitWindow"))
+        exit->onClick.AddListener([this] { Exit(); });
     if (auto* cancel = engine::Bind<engine::Button>(gameObject(), "Panel/Cancel", "UIQuitWindow"))
-        cancel->onClick.AddListener([this] { Show(false); });
+        cancel->onClick.AddListener([this] { Close(); });
+}
+
+void UIQuitWindow::AfterShow() {
+    showing_ = this;
+    shownFrame_ = engine::Time::frameCount();
+}
+
+void UIQuitWindow::AfterClose() {
+    if (showing_.get() == this) showing_ = nullptr;
+    engine::GameObject::Destroy(&gameObject());
+}
+
+void UIQuitWindow::LateUpdate() {
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && shownFrame_ != engine::Time::frameCount() &&
+        GetDialogActiveSelf())
+        Close();
+}
+
+void UIQuitWindow::Exit() {
+    Close();
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->SentToBack();
+}
+
+bool UIQuitWindow::IsShowing() {
+    const UIQuitWindow* window = showing_.get();
+    return window && window->GetDialogActiveSelf();
 }
 
 }  // namespace VantorSDK
