@@ -25,6 +25,7 @@
 #include "screens/UIGiftGet.h"
 #include "screens/UIGiftProgress.h"
 #include "screens/UINoWinningMoves.h"
+#include "screens/UIRateBox.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
@@ -135,6 +136,7 @@ void Bot::Act(GameControl& game) {
         wait_ = 1;
         return;
     }
+    if (AnswerPrompts(game)) return;
     const UIGameWin* win = game.uiControl ? game.uiControl->uiGameWin : nullptr;
     if (pickDaily_ && !(win && win->IsShow())) {
         PickDaily(game);
@@ -186,6 +188,14 @@ void Bot::Act(GameControl& game) {
         return;
     }
     Tap(game.cardDeck->GetPosition().xy());
+}
+
+bool Bot::AnswerPrompts(GameControl& game) {
+    if (game.uiRateBox && game.uiRateBox->IsShow() && game.uiRateBox->uiCloseBtn) {
+        Tap(Centre(game.uiRateBox->uiCloseBtn->gameObject()));
+        return true;
+    }
+    return false;
 }
 
 bool Bot::TapBestMove(GameControl& game) {

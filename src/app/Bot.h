@@ -50,6 +50,8 @@ class Bot {
     bool Settled(const GameControl& game) const;
     void Check(const GameControl& game, bool settled);
     void Act(GameControl& game);
+    // Answers a prompt or an ad that lies over the game, as a player would; false when none does.
+    bool AnswerPrompts(GameControl& game);
     bool TapBestMove(GameControl& game);
     void Tap(engine::Vector2 world);
     void Press(engine::Key key);
