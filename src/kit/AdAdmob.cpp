@@ -25,7 +25,8 @@ std::function<void()> Once(F function) {
 }
 
 std::string PaidText(const char* what, const network::AdValue& value) {
-    return std::string(what) + " ad paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
+    return std::string(what) + " ad paid " + std::to_string(value.valueMicros) + " " + value.currencyCode +
+           ".";
 }
 
 // A network's payment notification posts "ad_value_get" once per shown ad, however often it comes.
@@ -60,7 +61,8 @@ void AdAdmob::RequestBanner() {
         unit, Config::BANNER_POSITION == 1 ? network::AdPosition::Top : network::AdPosition::Bottom);
     if (!bannerView) return;
     bannerView->OnBannerAdLoaded = Guarded([this] { OnBannerLoaded(); });
-    bannerView->OnBannerAdLoadFailed = Guarded([this](const std::string& message) { OnBannerFailed(message); });
+    bannerView->OnBannerAdLoadFailed =
+        Guarded([this](const std::string& message) { OnBannerFailed(message); });
     bannerView->LoadAd(CreateAdRequest());
 }
 
@@ -102,9 +104,9 @@ void AdAdmob::RequestInterstitial() {
 
 void AdAdmob::OnInterstitialLoaded(std::shared_ptr<network::InterstitialAd> ad, const std::string& error) {
     if (!ad || !error.empty()) {
-        VantorUtils::Log("AdSdk Admob interstitial OnAdFailedToLoad error: " + (ad ? error : "no ad " + error) +
-                         ", interstitialFailedTimes: " + std::to_string(interstitialFailedTimes) +
-                         RetryText());
+        VantorUtils::Log(
+            "AdSdk Admob interstitial OnAdFailedToLoad error: " + (error.empty() ? "no ad" : error) +
+            ", interstitialFailedTimes: " + std::to_string(interstitialFailedTimes) + RetryText());
         interstitialLoaded = false;
         if (++interstitialFailedTimes <= maxRetryTimes - 1) RequestInterstitial();
         SafeCallback(AdEvent::interstitial_failed);
@@ -155,8 +157,7 @@ void AdAdmob::OnVideoLoaded(std::shared_ptr<network::RewardedAd> ad, const std::
     if (!ad || !error.empty()) {
         engine::Debug::LogError("Rewarded ad failed to load an ad with error : " + error);
         VantorUtils::Log("AdSdk Admob rewardvideo OnAdFailedToLoad error: " + error +
-                         ", rewardVideoFailedTimes: " + std::to_string(rewardVideoFailedTimes) +
-                         RetryText());
+                         ", rewardVideoFailedTimes: " + std::to_string(rewardVideoFailedTimes) + RetryText());
         if (++rewardVideoFailedTimes <= maxRetryTimes - 1) RequestVideo();
         SafeCallback(AdEvent::rewardvideo_failed);
         return;

@@ -42,7 +42,8 @@ std::string UrlUnescape(const std::string& text) {
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        } else if (c == '%' && i + 2 < text.size() &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
                    std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
             out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
             i += 2;
@@ -92,7 +93,8 @@ engine::Routine AdSdk::DelayInitAdConf() {
     auto configReady = [this] { return adConfig && adConfig->isInit && adConfig->cmpReady; };
     while (!configReady()) co_await engine::Wait::Seconds(0.1);
     VantorUtils::Log("AdSdk config ready");
-    if (IsForceRedirect() && !GetRedirectUrl().empty()) engine::Application::OpenURL(UrlUnescape(GetRedirectUrl()));
+    if (IsForceRedirect() && !GetRedirectUrl().empty())
+        engine::Application::OpenURL(UrlUnescape(GetRedirectUrl()));
     if (!IsSkipAd()) {
         if (AdConfig::bidding().hasAdmobBidding) {
             double waited = 0;
@@ -278,7 +280,8 @@ void AdSdk::ShowInterstitial() {
             total += std::max(0, ad->priorityInterstitial);
             totals.emplace_back(total, ad.get());
         }
-        VantorUtils::Log("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " + Flag(ad->IsInterstitalLoaded()) +
+        VantorUtils::Log("AdSdk ad = " + ad->ToString() +
+                         ", IsInterstitalLoaded = " + Flag(ad->IsInterstitalLoaded()) +
                          ", InterstitalPriority = " + std::to_string(ad->priorityInterstitial) +
                          ", total = " + std::to_string(total));
     }
@@ -295,7 +298,8 @@ engine::Routine AdSdk::DelayShowInterstitial(AdBase* ad) {
     if (adConfig->delay <= 0) {
         co_await engine::Wait::Frame();
     } else {
-        const double fraction = double(engine::Engine::Get().random()() >> 11) / double(std::uint64_t(1) << 53);
+        const double fraction =
+            double(engine::Engine::Get().random()() >> 11) / double(std::uint64_t(1) << 53);
         co_await engine::Wait::Seconds(fraction * adConfig->delay);
     }
     if (mute) ad->SetMute();
@@ -322,7 +326,8 @@ void AdSdk::ShowRewardedVideo(std::function<void()> videoFinishCallback) {
             totals.emplace_back(total, ad.get());
         }
         VantorUtils::Log("AdSdk ad = " + ad->ToString() + ", IsVideoLoaded = " + Flag(ad->IsVideoLoaded()) +
-                         ", priority = " + std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
+                         ", priority = " + std::to_string(ad->priorityVideo) +
+                         ", total = " + std::to_string(total));
     }
     AdBase* chosen = Draw(totals, total);
     if (!chosen) {
@@ -346,7 +351,8 @@ bool AdSdk::IsVideoReady() {
 }
 
 bool AdSdk::IsInterstitialReady() {
-    return std::any_of(adList.begin(), adList.end(), [](const auto& ad) { return ad->IsInterstitalLoaded(); });
+    return std::any_of(adList.begin(), adList.end(),
+                       [](const auto& ad) { return ad->IsInterstitalLoaded(); });
 }
 
 void AdSdk::StoreLastDT() {
@@ -373,7 +379,8 @@ void AdSdk::ShowSwitchMenuVideo() {
 }
 
 void AdSdk::SentToBack() {
-    if (VantorGame::Utils::GetPlatform() == engine::RuntimePlatform::Android) engine::Application::MoveToBack();
+    if (VantorGame::Utils::GetPlatform() == engine::RuntimePlatform::Android)
+        engine::Application::MoveToBack();
 }
 
 void AdSdk::OnPause() {
@@ -397,8 +404,8 @@ bool AdSdk::IsShowingQuitDialog() const {
 
 void AdSdk::DebugFunction() {
     for (const auto& ad : adList)
-        VantorUtils::Log("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " + Flag(ad->IsInterstitalLoaded()) +
-                         ", IsVideoLoaded = " + Flag(ad->IsVideoLoaded()) +
+        VantorUtils::Log("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " +
+                         Flag(ad->IsInterstitalLoaded()) + ", IsVideoLoaded = " + Flag(ad->IsVideoLoaded()) +
                          ", IsBannerLoaded = " + Flag(ad->IsBannerLoaded()));
 }
 

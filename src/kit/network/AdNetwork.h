@@ -71,7 +71,8 @@ class RewardedAd : public FullScreenAd {
 };
 
 // Load completions: an ad, or none and the error's text.
-using InterstitialLoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, const std::string& error)>;
+using InterstitialLoadCallback =
+    std::function<void(std::shared_ptr<InterstitialAd>, const std::string& error)>;
 using RewardedLoadCallback = std::function<void(std::shared_ptr<RewardedAd>, const std::string& error)>;
 
 // One mediation adapter's state after the network's start.
@@ -120,7 +121,8 @@ class AdNetwork {
     virtual void SetRaiseEventsOnMainThread(bool onMainThread) = 0;
     // Starts the network; onInitialized gets the state of every mediation adapter.
     virtual void Initialize(std::function<void(const AdapterStatusMap&)> onInitialized) = 0;
-    virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdPosition position) = 0;
+    virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId,
+                                                         AdPosition position) = 0;
     virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                                   InterstitialLoadCallback onLoaded) = 0;
     virtual void LoadRewarded(const std::string& adUnitId, const AdRequest& request,

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kUnitsPath = "/ads/units.json";
 constexpr const char* kCreativesPath = "/ads/creatives/";
 constexpr float kBannerAspect = 720.0f / 112.0f;  // width over height of a banner picture
-constexpr float kBannerMaxShare = 0.1f;            // of the screen's height
+constexpr float kBannerMaxShare = 0.1f;           // of the screen's height
 
 std::atomic<int> livePictureCount{0};
 
@@ -42,12 +42,13 @@ bool LandscapeScreen() {
 }
 
 // The full-screen ads: interstitial and rewarded differ in what Show takes.
+// An ad on the screen is kept alive by its view until it is closed, so its close is reported even
+// when its holder has moved on to a newer ad.
 template <class Base>
-class LocalFullScreenAd : public Base {
+class LocalFullScreenAd : public Base, public std::enable_shared_from_this<LocalFullScreenAd<Base>> {
   public:
     explicit LocalFullScreenAd(std::shared_ptr<const LocalAdNetwork::Creative> creative)
         : creative_(std::move(creative)) {}
-    ~LocalFullScreenAd() override { *alive_ = false; }
 
     bool CanShowAd() const override { return creative_ && !shown_; }
     void Destroy() override {
@@ -60,13 +61,14 @@ class LocalFullScreenAd : public Base {
   protected:
     void Open(bool rewarded, std::function<void(double)> onReward) {
         if (!CanShowAd()) {
-            if (this->OnAdFullScreenContentFailed) this->OnAdFullScreenContentFailed("the ad cannot be shown");
+            if (this->OnAdFullScreenContentFailed)
+                this->OnAdFullScreenContentFailed("the ad cannot be shown");
             return;
         }
         shown_ = true;
         LocalFullScreenView::Events events;
         const std::string click = creative_->click;
-        std::weak_ptr<bool> alive = alive_;
+        std::weak_ptr<LocalFullScreenAd> alive = this->weak_from_this();
         events.onClick = [this, alive, click] {
             if (!alive.lock() || destroyed_) return;
             if (this->OnAdClicked) this->OnAdClicked();
@@ -76,15 +78,15 @@ class LocalFullScreenAd : public Base {
             events.onReward = [onReward = std::move(onReward)] {
                 if (onReward) onReward(LocalAdNetwork::kRewardAmount);
             };
-        events.onClosed = [this, alive] {
-            if (!alive.lock()) return;
+        events.onClosed = [this, self = this->shared_from_this()] {
             view_ = nullptr;
             if (destroyed_) creative_.reset();
             if (this->OnAdFullScreenContentClosed) this->OnAdFullScreenContentClosed();
         };
         view_ = LocalFullScreenView::Open(creative_->picture, rewarded, std::move(events));
         if (!view_) {
-            if (this->OnAdFullScreenContentFailed) this->OnAdFullScreenContentFailed("the ad view cannot be made");
+            if (this->OnAdFullScreenContentFailed)
+                this->OnAdFullScreenContentFailed("the ad view cannot be made");
             return;
         }
         if (this->OnAdFullScreenContentOpened) this->OnAdFullScreenContentOpened();
@@ -94,7 +96,6 @@ class LocalFullScreenAd : public Base {
 
   private:
     std::shared_ptr<const LocalAdNetwork::Creative> creative_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     LocalFullScreenView* view_ = nullptr;
     bool shown_ = false;
     bool destroyed_ = false;
@@ -121,7 +122,9 @@ class LocalBanner : public BannerView {
     void LoadAd(const AdRequest& /*request*/) override {
         std::weak_ptr<bool> alive = alive_;
         LocalAdNetwork::Instance()->LoadCreative(
-            unit_, "banner", [this, alive](std::shared_ptr<const LocalAdNetwork::Creative> creative, const std::string& error) {
+            unit_, "banner",
+            [this, alive](std::shared_ptr<const LocalAdNetwork::Creative> creative,
+                          const std::string& error) {
                 if (!alive.lock()) return;
                 if (!creative) {
                     if (OnBannerAdLoadFailed) OnBannerAdLoadFailed(error);
@@ -189,7 +192,8 @@ void LocalAdNetwork::Initialize(std::function<void(const AdapterStatusMap&)> onI
     if (onInitialized) onInitialized(statuses);
 }
 
-std::unique_ptr<BannerView> LocalAdNetwork::CreateBannerView(const std::string& adUnitId, AdPosition position) {
+std::unique_ptr<BannerView> LocalAdNetwork::CreateBannerView(const std::string& adUnitId,
+                                                             AdPosition position) {
     return std::make_unique<LocalBanner>(adUnitId, position);
 }
 
@@ -206,15 +210,17 @@ void LocalAdNetwork::LoadInterstitial(const std::string& adUnitId, const AdReque
 
 void LocalAdNetwork::LoadRewarded(const std::string& adUnitId, const AdRequest& /*request*/,
                                   RewardedLoadCallback onLoaded) {
-    LoadCreative(adUnitId, "rewarded", [onLoaded](std::shared_ptr<const Creative> creative, const std::string& error) {
-        if (creative)
-            onLoaded(std::make_shared<LocalRewarded>(std::move(creative)), {});
-        else
-            onLoaded(nullptr, error);
-    });
+    LoadCreative(adUnitId, "rewarded",
+                 [onLoaded](std::shared_ptr<const Creative> creative, const std::string& error) {
+                     if (creative)
+                         onLoaded(std::make_shared<LocalRewarded>(std::move(creative)), {});
+                     else
+                         onLoaded(nullptr, error);
+                 });
 }
 
-void LocalAdNetwork::LoadCreative(const std::string& adUnitId, const std::string& format, CreativeCallback done) {
+void LocalAdNetwork::LoadCreative(const std::string& adUnitId, const std::string& format,
+                                  CreativeCallback done) {
     if (!VantorGame::Utils::IsMobilePlatform()) {
         done(nullptr, "no ad network on this platform");
         return;
@@ -264,8 +270,8 @@ engine::Routine LocalAdNetwork::Load(std::string adUnitId, std::string format, C
         co_return;
     }
     const int maxSide = std::max(engine::Screen::width(), engine::Screen::height());
-    std::shared_ptr<engine::PixelImageLoad> decode =
-        engine::PixelImageLoad::Start(fetched->body, engine::PixelImageLoad::kMaxFileBytes, std::max(1, maxSide));
+    std::shared_ptr<engine::PixelImageLoad> decode = engine::PixelImageLoad::Start(
+        fetched->body, engine::PixelImageLoad::kMaxFileBytes, std::max(1, maxSide));
     auto decoded = [decode] { return decode->isDone(); };
     co_await engine::Wait::Until(decoded);
     if (!decode->image()) {

@@ -39,7 +39,8 @@ class LocalAdNetwork : public Singleton<LocalAdNetwork>, public AdNetwork {
     std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdPosition position) override;
     void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                           InterstitialLoadCallback onLoaded) override;
-    void LoadRewarded(const std::string& adUnitId, const AdRequest& request, RewardedLoadCallback onLoaded) override;
+    void LoadRewarded(const std::string& adUnitId, const AdRequest& request,
+                      RewardedLoadCallback onLoaded) override;
     ConsentPlatform& Consent() override { return consent_; }
 
     // Loads a creative of the unit, which must have the format; the callback runs once, on a

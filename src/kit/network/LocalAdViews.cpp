@@ -30,7 +30,8 @@ void LocalAdViews::SetPicture(engine::GameObject& root, const std::string& child
         image->texture = engine::Resources::TextureFromPixels(picture, name);
 }
 
-LocalFullScreenView* LocalFullScreenView::Open(const engine::PixelImage& picture, bool rewarded, Events events) {
+LocalFullScreenView* LocalFullScreenView::Open(const engine::PixelImage& picture, bool rewarded,
+                                               Events events) {
     engine::GameObject* root = LocalAdViews::MakeRoot("AdFullScreen");
     if (!root) return nullptr;
     LocalAdViews::SetPicture(*root, "Picture", picture, rewarded ? "rewarded" : "interstitial");

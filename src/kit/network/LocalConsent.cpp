@@ -24,7 +24,8 @@ engine::Routine UpdateFrom(ConsentPlatform::RequestParameters parameters, Consen
         onUpdated(FormError{1, "the consent status is unavailable"});
         co_return;
     }
-    engine::PlayerPrefs::SetInt(LocalConsent::kGdprAppliesKey, (*required || parameters.debugGeographyEea) ? 1 : 0);
+    engine::PlayerPrefs::SetInt(LocalConsent::kGdprAppliesKey,
+                                (*required || parameters.debugGeographyEea) ? 1 : 0);
     engine::PlayerPrefs::Save();
     onUpdated(std::nullopt);
 }
@@ -87,7 +88,8 @@ bool LocalConsent::CanRequestAds() const {
 
 ConsentPlatform::PrivacyOptionsRequirementStatus LocalConsent::GetPrivacyOptionsRequirementStatus() const {
     if (!engine::PlayerPrefs::HasKey(kGdprAppliesKey)) return PrivacyOptionsRequirementStatus::Unknown;
-    return Required() ? PrivacyOptionsRequirementStatus::Required : PrivacyOptionsRequirementStatus::NotRequired;
+    return Required() ? PrivacyOptionsRequirementStatus::Required
+                      : PrivacyOptionsRequirementStatus::NotRequired;
 }
 
 void LocalConsent::Reset() {

@@ -24,7 +24,9 @@ engine::Routine Fetch(bool isContent, std::string path, std::shared_ptr<FetchRes
     });
     // The queue drops a failed request without calling back: its task is then gone.
     const std::string hashKey = VantorUtils::Md5Sum(url);
-    auto settled = [result, &downloader, hashKey] { return result->done || !downloader.IsTaskExisted(hashKey); };
+    auto settled = [result, &downloader, hashKey] {
+        return result->done || !downloader.IsTaskExisted(hashKey);
+    };
     co_await engine::Wait::Until(settled);
     result->done = true;
 }

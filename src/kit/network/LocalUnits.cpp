@@ -38,12 +38,15 @@ std::optional<std::map<std::string, LocalUnit>> ParseLocalUnits(const std::strin
         if (!entry.is_object()) continue;
         LocalUnit unit;
         unit.id = entry.value("id", nlohmann::json()).is_string() ? entry["id"].get<std::string>() : "";
-        unit.format = entry.value("format", nlohmann::json()).is_string() ? entry["format"].get<std::string>() : "";
-        unit.click = entry.value("click", nlohmann::json()).is_string() ? entry["click"].get<std::string>() : "";
+        unit.format =
+            entry.value("format", nlohmann::json()).is_string() ? entry["format"].get<std::string>() : "";
+        unit.click =
+            entry.value("click", nlohmann::json()).is_string() ? entry["click"].get<std::string>() : "";
         if (entry.contains("creatives") && entry["creatives"].is_array())
             for (const nlohmann::json& c : entry["creatives"]) {
                 if (!c.is_object()) continue;
-                LocalCreative creative{FileName(c, "picture"), FileName(c, "portrait"), FileName(c, "landscape")};
+                LocalCreative creative{FileName(c, "picture"), FileName(c, "portrait"),
+                                       FileName(c, "landscape")};
                 if (!creative.FileFor(false).empty() && !creative.FileFor(true).empty())
                     unit.creatives.push_back(std::move(creative));
             }
