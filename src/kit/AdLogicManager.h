@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
 #include "kit/Singleton.h"
+#include "kit/network/AdNetwork.h"
 
 namespace VantorSDK {
 
@@ -34,6 +35,10 @@ class AdLogicManager : public Singleton<AdLogicManager> {
     bool IsPurposeAcceptAds() const;
     bool CanSkipCMPChecking();
     void ResetCMP();
+
+  private:
+    // Asks the consent platform for an update with OnConsentInfoUpdated as its completion.
+    void RequestConsentUpdate(const network::ConsentPlatform::RequestParameters& parameters);
 };
 
 }  // namespace VantorSDK

@@ -131,8 +131,19 @@ class AdSdk : public Singleton<AdSdk> {
     engine::Routine DelayShowInterstitial(AdBase* ad);
     void DoShowBanner();
     void DoHideBanner();
+    // The WatchDog gate: false (logged, after the refusal's own line when given) when it blocks.
+    bool DogAllows(const char* refusal) const;
+    // The rating gate: "ad_after_rate" 1 lets ads through only once the player has rated.
+    bool RateAllows() const;
+    bool ConfigReady() const;
+    // A rewarded video may start: no gate blocks it and the run's cap is not passed.
+    bool VideoAllowed() const;
+    void Cancel();
+    void StoreLastDT();
     // The self-promotion source "own": made, started and added to adList.
     void StartSelfAd(const AdInitObject& obj);
+
+    bool videoPayPending_ = false;  // a rewarded video started and has not paid out yet
 };
 
 }  // namespace VantorSDK

@@ -27,7 +27,11 @@ const char kUsage[] =
     "  --fail-first N    answer the first N requests with 500\n"
     "  --drop            close every connection half-way through its answer\n"
     "  --garbage         answer bytes that are neither JSON nor UTF-8\n"
-    "  --quit-after S    stop after S seconds (default: at Ctrl+C)\n";
+    "  --quit-after S    stop after S seconds (default: at Ctrl+C)\n"
+    "The sample folder's local ad network: ads/units.json lists the ad units (id, format\n"
+    "banner | interstitial | rewarded, click address, creatives: pictures under ads/creatives/);\n"
+    "consent/status.json says whether the player's region asks for consent: set its \"region\"\n"
+    "to \"EEA\" (consent form) or \"other\" (none).\n";
 
 bool ParseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
