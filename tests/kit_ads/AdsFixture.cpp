@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ReadyAds.h"
 #include "engine/Graphics.h"
 #include "kit/PubSub.h"
 
@@ -24,13 +25,7 @@ AdsTest::AdsTest() {
 AdsTest::~AdsTest() = default;
 
 VantorSDK::AdConfig& AdsTest::ReadyConfig() {
-    sdk().adConfig = std::make_unique<VantorSDK::AdConfig>();
-    VantorSDK::AdConfig& config = *sdk().adConfig;
-    config.isInit = config.cmpReady = true;
-    config.showBanner = config.showInterstitial = config.showRewardedVideo = true;
-    config.showInterval = 1;
-    config.showVideoTimes = 100;
-    return config;
+    return testing_support::ReadyAdConfig();
 }
 
 void AdsTest::CopyAdTemplates() {

@@ -57,12 +57,14 @@ class KitGameTest : public ::testing::Test, private FullLog {
         ASSERT_TRUE(h.RunUntil([] { return GameControl::gameControl && testing_support::GameIdle(); }, 3000));
         h.Step(30);
     }
-    // Gives AdSdk a ready configuration read from the table, as the remote fetch would.
+    // Gives AdSdk a ready configuration read from the table, as the remote fetch and the consent
+    // step would.
     void UseConfig(std::map<std::string, std::string> values) {
         auto config = std::make_unique<VantorSDK::AdConfig>();
         config->remoteConfig = std::make_unique<TableConfig>(std::move(values));
         config->ParseProvider();
         config->ParseAdOpts();
+        config->cmpReady = true;
         ads().adConfig = std::move(config);
     }
     // An ad source with its weights at 1 that reports to AdSdk, appended to its sources.

@@ -4,6 +4,7 @@
 
 #include "DailyFixture.h"
 #include "FakeAd.h"
+#include "ReadyAds.h"
 #include "data/GameSaveData.h"
 #include "data/NtpClient.h"
 #include "engine/ui/Label.h"
@@ -245,7 +246,9 @@ TEST_F(Calendar, ADayWithoutAReadableDealIsRefusedWithAMessage) {
 
 TEST_F(Calendar, APastDayUnlocksAfterAVideoOrAtOnceWhenNoneIsReady) {
     VantorSDK::AdSdk& ads = *VantorSDK::AdSdk::Instance();
+    testing_support::ReadyAdConfig();
     auto owned = std::make_unique<testing_support::FakeAd>();
+    owned->priorityVideo = 1;
     testing_support::FakeAd& source = *owned;
     ads.SetAdList(std::move(owned));
     source.eventCallback = [&ads](VantorSDK::AdBase* ad, VantorSDK::AdEvent e) { ads.OnAdEvent(ad, e); };
