@@ -29,7 +29,8 @@ void AdRewardBoard::Awake() {
             std::vector<AdRewardSave> list;
             for (const auto& item : json) {
                 AdRewardSave entry = item.get<AdRewardSave>();
-                if (entry.state < AdRewardSave::APP_STATE_NOT_INTALL || entry.state > AdRewardSave::APP_STATE_REWARED)
+                if (entry.state < AdRewardSave::APP_STATE_NOT_INTALL ||
+                    entry.state > AdRewardSave::APP_STATE_REWARED)
                     throw std::runtime_error("state " + std::to_string(entry.state) + " of " + entry.appId);
                 list.push_back(std::move(entry));
             }
@@ -45,9 +46,10 @@ void AdRewardBoard::Awake() {
     }
     PubSub::AddListener<SelfAdIconData>(
         SelfAdIconData::AD_ICON_DOWNLOAD_COMPLETED,
-        Callback<SelfAdIconData>(this, [self = engine::WeakRef<AdRewardBoard>(this)](const SelfAdIconData& icon) {
-            if (AdRewardBoard* live = self.get()) live->OnIconDownloaded(icon);
-        }));
+        Callback<SelfAdIconData>(this,
+                                 [self = engine::WeakRef<AdRewardBoard>(this)](const SelfAdIconData& icon) {
+                                     if (AdRewardBoard* live = self.get()) live->OnIconDownloaded(icon);
+                                 }));
 }
 
 void AdRewardBoard::InitAds() {
@@ -64,7 +66,8 @@ engine::Routine AdRewardBoard::AsyncInitAds() {
         co_await engine::Wait::FixedUpdate();
         const SelfAdIconData* iconData = icon ? &*icon : nullptr;
         std::vector<AdRewardSave>& list = *adRewardSave;
-        auto same = std::find_if(list.begin(), list.end(), [&unit](const AdRewardSave& e) { return e.appId == unit.id; });
+        auto same = std::find_if(list.begin(), list.end(),
+                                 [&unit](const AdRewardSave& e) { return e.appId == unit.id; });
         if (startedEmpty)
             list.emplace_back(unit, iconData);
         else if (same == list.end())
@@ -73,6 +76,11 @@ engine::Routine AdRewardBoard::AsyncInitAds() {
             same->icon = icon ? icon->iconUrl : std::string();
         co_await engine::Wait::FixedUpdate();
     }
+    // An icon that arrived while its entry was not yet in the list.
+    for (AdRewardSave& entry : *adRewardSave)
+        for (const SelfAdIconData& icon : SelfAd::Instance()->selfAdIconList)
+            if (entry.icon.empty() && icon.isLoaded && !icon.id.empty() && icon.id == entry.appId)
+                entry.icon = icon.iconUrl;
     Save();
     inited = true;
 }
@@ -81,7 +89,8 @@ std::vector<AdRewardSave> AdRewardBoard::GetAdRewardList() const {
     std::vector<AdRewardSave> list;
     if (!inited || !adRewardSave || !SelfAd::Instance()->inited) return list;
     for (const AdRewardSave& entry : *adRewardSave)
-        if (entry.state == AdRewardSave::APP_STATE_NOT_INTALL || entry.state == AdRewardSave::APP_STATE_INSTALLED)
+        if (entry.state == AdRewardSave::APP_STATE_NOT_INTALL ||
+            entry.state == AdRewardSave::APP_STATE_INSTALLED)
             list.push_back(entry);
     return list;
 }

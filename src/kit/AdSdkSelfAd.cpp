@@ -29,14 +29,16 @@ void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
 void AdSdk::ShowQuit() {
     engine::GameObject* canvas = canvasGo.get();
     if (showSelfAd && canvas)
-        if (const std::optional<SelfAdUnit> adUnit = SelfAd::Instance()->GetAvaiableAd(std::string("quit"), true)) {
+        if (const std::optional<SelfAdUnit> adUnit =
+                SelfAd::Instance()->GetAvaiableAd(std::string("quit"), true)) {
             if (SelfAdQuitDialog* dialog = UIDialog::Create<SelfAdQuitDialog>(canvas, "UIAdQuit")) {
                 uiQuitDialog = dialog;
                 dialog->SetAd(*adUnit);
                 dialog->ShowQuitDialog();
                 return;
             }
-            VantorUtils::Log("AdSdk ShowQuit: the dialog \"UIAdQuit\" cannot be made; the plain window instead");
+            VantorUtils::Log(
+                "AdSdk ShowQuit: the dialog \"UIAdQuit\" cannot be made; the plain window instead");
         }
     if (UIQuitWindow* window = canvas ? UIDialog::Create<UIQuitWindow>(canvas, "UIQuitWindow") : nullptr) {
         // One window per ask: it goes once closed.

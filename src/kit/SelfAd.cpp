@@ -58,12 +58,13 @@ void SelfAd::Init(const std::string& confUrl, const std::string& iconUrl, const 
     VantorUtils::Log("SelfAd Init, this.mIconUrl: " + mIconUrl);
     VantorUtils::Log("SelfAd Init, this.mPicUrl: " + mPicUrl);
     engine::WeakRef<SelfAd> self(this);
-    AssetDownloader::Instance()->DownloadContent(mConfUrl, 0, kConfigRetries, [self](const std::string& content) {
-        SelfAd* live = self.get();
-        if (!live) return;
-        VantorUtils::Log("AdSdk selfad DownloadContent content: " + content);
-        live->StartCoroutine(live->FetchConfig(content));
-    });
+    AssetDownloader::Instance()->DownloadContent(
+        mConfUrl, 0, kConfigRetries, [self](const std::string& content) {
+            SelfAd* live = self.get();
+            if (!live) return;
+            VantorUtils::Log("AdSdk selfad DownloadContent content: " + content);
+            live->StartCoroutine(live->FetchConfig(content));
+        });
 }
 
 engine::Routine SelfAd::FetchConfig(std::string content) {
@@ -104,7 +105,8 @@ engine::Routine SelfAd::FetchConfig(std::string content) {
         co_await engine::Wait::FixedUpdate();
     }
     inited = json->show == "true";
-    if (!inited) VantorUtils::Log("SelfAd \"show\" is \"" + json->show + "\", not \"true\": nothing is shown");
+    if (!inited)
+        VantorUtils::Log("SelfAd \"show\" is \"" + json->show + "\", not \"true\": nothing is shown");
     AdRewardBoard::Instance()->InitAds();
 }
 

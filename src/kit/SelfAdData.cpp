@@ -76,8 +76,8 @@ std::vector<std::string> Strings(const nlohmann::json& object, const char* key) 
 }  // namespace
 
 std::string SelfAdIconData::ToString() const {
-    return "SelfAdIconData id: " + id + ", iconUrl: " + iconUrl + ", isLoaded: " + (isLoaded ? "True" : "False") +
-           ", priority: " + std::to_string(priority);
+    return "SelfAdIconData id: " + id + ", iconUrl: " + iconUrl +
+           ", isLoaded: " + (isLoaded ? "True" : "False") + ", priority: " + std::to_string(priority);
 }
 
 bool SelfAdUnitData::IsLoaded() const {
@@ -89,12 +89,13 @@ bool SelfAdUnitData::IsLoaded() const {
 
 std::optional<SelfAdUnit> SelfAdUnitData::GetAdAsset(const std::string& fromAd) const {
     std::vector<int> weights;
-    for (const SelfAdUnitAsset& asset : assetsPortrait) weights.push_back(asset.isLoaded ? asset.priority : 0);
+    for (const SelfAdUnitAsset& asset : assetsPortrait)
+        weights.push_back(asset.isLoaded ? asset.priority : 0);
     const int chosen = WeightedDraw(weights);
     if (chosen < 0) return std::nullopt;
     const SelfAdUnitAsset& asset = assetsPortrait[size_t(chosen)];
-    const std::string referrer =
-        std::string("utm_source=") + Config::APPLICATION_ID + "&utm_campaign=" + asset.assetName + "," + fromAd;
+    const std::string referrer = std::string("utm_source=") + Config::APPLICATION_ID +
+                                 "&utm_campaign=" + asset.assetName + "," + fromAd;
     return SelfAdUnit{asset.assetName, url + "&referrer=" + EscapeDataString(referrer), asset.assetUrl};
 }
 

@@ -57,10 +57,11 @@ void SelfAdInterstitial::SetAd(const SelfAdUnit& unit) {
 }
 
 void SelfAdInterstitial::ShowAdInterstitial() {
+    // Open at once, covering the table while the picture loads; a dialog binds its parts when it
+    // first wakes.
+    Show();
     SetActive(uiAdImage, false);
     SetActive(uiCloseBtn, false);
-    // Open at once: the window covers the table while the picture loads.
-    Show();
     if (loading_) StopCoroutine(loading_);
     loading_ = 0;
     if (adUnit)

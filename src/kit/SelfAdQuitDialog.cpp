@@ -39,8 +39,9 @@ void SelfAdQuitDialog::SetAd(const SelfAdUnit& unit) {
 }
 
 void SelfAdQuitDialog::ShowQuitDialog() {
-    if (uiChild) uiChild->SetActive(false);
+    // Shown first: a dialog binds its parts when it first wakes.
     Show();
+    if (uiChild) uiChild->SetActive(false);
     if (adUnit) StartCoroutine(LoadPicture());
 }
 

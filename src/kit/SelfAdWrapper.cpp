@@ -41,7 +41,8 @@ void SelfAdWrapper::ShowInterstitial() {
 }
 
 void SelfAdWrapper::ShowInterstitial(const std::optional<SelfAdUnit>& adUnit) {
-    if (!uiInterstitial && canvasGo) uiInterstitial = UIDialog::Create<SelfAdInterstitial>(canvasGo.get(), "UIAdsWindow");
+    if (!uiInterstitial && canvasGo)
+        uiInterstitial = UIDialog::Create<SelfAdInterstitial>(canvasGo.get(), "UIAdsWindow");
     if (!adUnit) return;
     SelfAdInterstitial* dialog = uiInterstitial.get();
     if (!dialog) {

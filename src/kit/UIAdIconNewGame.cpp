@@ -19,12 +19,13 @@ void UIAdIconNewGame::Awake() {
     uiIconNewGame = engine::Bind<engine::RawImage>(gameObject(), "Picture", "UIAdIconNewGame");
     if (auto* button = gameObject().GetComponent<engine::Button>())
         button->onClick.AddListener([this] { OnIconClick(); });
-    layoutListener_ = engine::Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, [this](int orientation) {
-        if (orientation == 0)
-            Show();
-        else
-            Hide();
-    });
+    layoutListener_ =
+        engine::Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, [this](int orientation) {
+            if (orientation == 0)
+                Show();
+            else
+                Hide();
+        });
 }
 
 void UIAdIconNewGame::OnDestroy() {

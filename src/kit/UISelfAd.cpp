@@ -17,7 +17,8 @@ void UISelfAd::Awake() {
     ShowRandomTag(uiAppTag, appTagName);
     if (uiCloseBtn) uiCloseBtn->onClick.AddListener([this] { OnClose(); });
     if (auto* texture = engine::Bind<engine::Button>(root, "Texture", "UISelfAd"))
-        texture->onClick.AddListener([this] { OnTextureClick(uiAdTexture ? &uiAdTexture->gameObject() : nullptr); });
+        texture->onClick.AddListener(
+            [this] { OnTextureClick(uiAdTexture ? &uiAdTexture->gameObject() : nullptr); });
 }
 
 void UISelfAd::Show(std::function<void()> callback) {

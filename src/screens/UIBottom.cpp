@@ -93,7 +93,9 @@ void UIBottom::Awake() {
     uiAdsIcon = BindObject(root, "LeftCorner/DevAd/Icon", "UIBottom");
     uiAdIconNewGame = Bind<VantorSDK::UIAdIconNewGame>(root, "LeftCorner/DevAd/Icon", "UIBottom");
     if (uiAdIconNewGame)
-        uiAdIconNewGame->onIconClick = [this](const VantorSDK::SelfAdIconData& icon) { ShowSelfAdDialog(icon); };
+        uiAdIconNewGame->onIconClick = [this](const VantorSDK::SelfAdIconData& icon) {
+            ShowSelfAdDialog(icon);
+        };
     uiGameTipBox = Bind<UIGameTipBox>(root, "GameTipBox", "UIBottom");
     animBottom = Bind<engine::TweenAnimation>(root, "Panel", "UIBottom");
     animArrow = Bind<engine::TweenAnimation>(root, "Panel/Arrow/Icon", "UIBottom");
@@ -359,7 +361,8 @@ void UIBottom::ShowDevAdButton() {
     selfAdInit = VantorSDK::SelfAd::Instance()->IsShowAd();
     engine::Debug::Log("selfAd ShowDevAdButton");
     if (!selfAdInit || landscape) return;
-    const std::optional<VantorSDK::SelfAdIconData> icon = VantorSDK::SelfAd::Instance()->GetRandomIcon("", true);
+    const std::optional<VantorSDK::SelfAdIconData> icon =
+        VantorSDK::SelfAd::Instance()->GetRandomIcon("", true);
     if (!icon || !uiAdIconNewGame) {
         engine::Debug::Log("selfAd ShowDevAdButton: no icon can be shown");
         return;

@@ -27,7 +27,8 @@ struct Game {
 };
 
 const Game kGames[] = {
-    {"gem_garden", "Gem Garden", "Match sparkling gems", Hex(0x7B3FD0), Hex(0x2A0F5C), Hex(0xFF5FA8), Art::Gems},
+    {"gem_garden", "Gem Garden", "Match sparkling gems", Hex(0x7B3FD0), Hex(0x2A0F5C), Hex(0xFF5FA8),
+     Art::Gems},
     {"tile_voyage", "Tile Voyage", "Relaxing tile matching", Hex(0x15A3A8), Hex(0x0A3F5E), Hex(0xFFD23F),
      Art::Tiles},
     {"word_orchard", "Word Orchard", "Pick words, grow trees", Hex(0x58B83A), Hex(0x1D5A2A), Hex(0xFF6B3D),
@@ -97,7 +98,9 @@ void Gem(cairo_t* cr, double cx, double cy, double r, Rgb c) {
 }
 
 void Tile(cairo_t* cr, double cx, double cy, double s, Rgb mark, int kind) {
-    auto shape = [cx, cy, s](cairo_t* k) { RoundedRect(k, cx - s * 0.4, cy - s * 0.5, s * 0.8, s, s * 0.12); };
+    auto shape = [cx, cy, s](cairo_t* k) {
+        RoundedRect(k, cx - s * 0.4, cy - s * 0.5, s * 0.8, s, s * 0.12);
+    };
     SoftShadow(cr, shape, s * 0.06, s * 0.08, s * 0.08, 0.45);
     RoundedRect(cr, cx - s * 0.4, cy - s * 0.5 + s * 0.06, s * 0.8, s, s * 0.12);
     Fill(cr, Hex(0xC9BE9F));
@@ -137,7 +140,8 @@ void Card(cairo_t* cr, double cx, double cy, double s, double degrees, bool red,
     cairo_translate(cr, 0, s * 0.05);
     const double r = s * 0.16;
     cairo_move_to(cr, 0, red ? r * 1.2 : -r * 1.4);
-    cairo_curve_to(cr, r * 2.0, red ? -r * 0.2 : r * 0.2, r * 0.9, red ? -r * 1.6 : r * 1.5, 0, red ? -r * 0.6 : r * 0.5);
+    cairo_curve_to(cr, r * 2.0, red ? -r * 0.2 : r * 0.2, r * 0.9, red ? -r * 1.6 : r * 1.5, 0,
+                   red ? -r * 0.6 : r * 0.5);
     cairo_curve_to(cr, -r * 0.9, red ? -r * 1.6 : r * 1.5, -r * 2.0, red ? -r * 0.2 : r * 0.2, 0,
                    red ? r * 1.2 : -r * 1.4);
     Fill(cr, ink);
@@ -160,7 +164,8 @@ void Illustration(cairo_t* cr, const Game& g, double cx, double cy, double size)
             Gem(cr, cx, cy - s * 0.08, s * 0.3, g.accent);
             for (int i = 0; i < 4; ++i) {
                 const double a = i * kPi / 2 + 0.5;
-                StarPath(cr, cx + std::cos(a) * s * 0.46, cy + std::sin(a) * s * 0.4, s * 0.045, s * 0.015, 4);
+                StarPath(cr, cx + std::cos(a) * s * 0.46, cy + std::sin(a) * s * 0.4, s * 0.045, s * 0.015,
+                         4);
                 Fill(cr, {1, 1, 1}, 0.9);
             }
             break;
@@ -188,7 +193,8 @@ void Illustration(cairo_t* cr, const Game& g, double cx, double cy, double size)
             for (int i = 0; i < 4; ++i) {
                 const double ax = cx + spots[i][0] * s, ay = cy + spots[i][1] * s;
                 Circle(cr, ax, ay, s * 0.085);
-                SetRadial(cr, ax - s * 0.03, ay - s * 0.03, s * 0.1, Lighter(g.accent, 0.3), Darker(g.accent, 0.2));
+                SetRadial(cr, ax - s * 0.03, ay - s * 0.03, s * 0.1, Lighter(g.accent, 0.3),
+                          Darker(g.accent, 0.2));
                 cairo_fill(cr);
                 Text(cr, letters[i], ax, ay, s * 0.09, {1, 1, 1}, 0);
             }
@@ -317,18 +323,26 @@ std::string WriteAdSamples(const std::filesystem::path& dir) {
     for (const Game& g : kGames) {
         const std::string stem = g.file;
         out.emplace_back(Icon(g, 192), dir / "selfad/icons" / (stem + ".png"));
-        out.emplace_back(Poster(g, 720, 1280, false, "PLAY FREE"), dir / "selfad/pictures" / (stem + "_portrait.png"));
-        out.emplace_back(Poster(g, 1280, 720, false, "PLAY FREE"), dir / "selfad/pictures" / (stem + "_landscape.png"));
+        out.emplace_back(Poster(g, 720, 1280, false, "PLAY FREE"),
+                         dir / "selfad/pictures" / (stem + "_portrait.png"));
+        out.emplace_back(Poster(g, 1280, 720, false, "PLAY FREE"),
+                         dir / "selfad/pictures" / (stem + "_landscape.png"));
     }
     const std::filesystem::path creatives = dir / "ads/creatives";
     out.emplace_back(Banner(kGames[0], 720, 112), creatives / "banner_1.png");
     out.emplace_back(Banner(kGames[1], 720, 112), creatives / "banner_2.png");
-    out.emplace_back(Poster(kGames[2], 720, 1280, true, "INSTALL NOW"), creatives / "interstitial_1_portrait.png");
-    out.emplace_back(Poster(kGames[2], 1280, 720, true, "INSTALL NOW"), creatives / "interstitial_1_landscape.png");
-    out.emplace_back(Poster(kGames[0], 720, 1280, true, "PLAY FREE"), creatives / "interstitial_2_portrait.png");
-    out.emplace_back(Poster(kGames[0], 1280, 720, true, "PLAY FREE"), creatives / "interstitial_2_landscape.png");
-    out.emplace_back(Poster(kGames[1], 720, 1280, true, "TRY IT FREE"), creatives / "rewarded_1_portrait.png");
-    out.emplace_back(Poster(kGames[1], 1280, 720, true, "TRY IT FREE"), creatives / "rewarded_1_landscape.png");
+    out.emplace_back(Poster(kGames[2], 720, 1280, true, "INSTALL NOW"),
+                     creatives / "interstitial_1_portrait.png");
+    out.emplace_back(Poster(kGames[2], 1280, 720, true, "INSTALL NOW"),
+                     creatives / "interstitial_1_landscape.png");
+    out.emplace_back(Poster(kGames[0], 720, 1280, true, "PLAY FREE"),
+                     creatives / "interstitial_2_portrait.png");
+    out.emplace_back(Poster(kGames[0], 1280, 720, true, "PLAY FREE"),
+                     creatives / "interstitial_2_landscape.png");
+    out.emplace_back(Poster(kGames[1], 720, 1280, true, "TRY IT FREE"),
+                     creatives / "rewarded_1_portrait.png");
+    out.emplace_back(Poster(kGames[1], 1280, 720, true, "TRY IT FREE"),
+                     creatives / "rewarded_1_landscape.png");
     for (const auto& [image, path] : out)
         if (std::string error = Write(image, path); !error.empty()) return error;
     return {};
