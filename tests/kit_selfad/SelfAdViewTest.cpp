@@ -218,14 +218,15 @@ TEST_F(SelfAdViewTest, ThePromotionIconShowsInPortraitOnlyAndATapAsksForANewIcon
 TEST_F(SelfAdViewTest, TheSelfAdPanelShowsItsPictureOpensTheAddressAndCallsBackOnClose) {
     ASSERT_NO_FATAL_FAILURE(Loaded());
     engine::GameObject* root = engine::GameObject::Create("Panel", canvas);
-    root->SetActive(false);
     engine::GameObject* texture = engine::GameObject::Create("Texture", root);
     texture->AddComponent<engine::RawImage>();
     texture->AddComponent<engine::Button>();
     engine::GameObject::Create("Tag", root)->AddComponent<engine::RawImage>();
     engine::GameObject::Create("Close", root)->AddComponent<engine::Button>();
     auto* panel = root->AddComponent<UISelfAd>();
+    ASSERT_NE(panel->uiAppTag, nullptr);
     EXPECT_TRUE(panel->uiAppTag->texture) << "a tag from the start";
+    root->SetActive(false);
     int closed = 0;
     panel->Show([&] { ++closed; });
     EXPECT_TRUE(panel->IsShow());
