@@ -1,22 +1,60 @@
-// AdSdk's self-promotion paths (the "own" source, the quit flow and the promotion interstitial).
+// AdSdk's self-promotion paths: the "own" source, the quit flow and the promotion interstitial.
+#include "kit/AdRewardBoard.h"
 #include "kit/AdSdk.h"
+#include "kit/SelfAd.h"
+#include "kit/SelfAdQuitDialog.h"
+#include "kit/SelfAdWrapper.h"
+#include "kit/UIQuitWindow.h"
+#include "kit/VantorUtils.h"
 
 namespace VantorSDK {
 
-// Stand-ins until self-promotion lands: the source never starts and the quit flow shows nothing.
+void AdSdk::StartSelfAd(const AdInitObject& obj) {
+    showSelfAd = true;
+    auto wrapper = std::make_unique<SelfAdWrapper>();
+    wrapper->Init(obj.canvasGo.get(), obj.adConfig, obj.gdprConsent, obj.OnAdEvent);
+    SetAdList(std::move(wrapper));
+}
 
-void AdSdk::StartSelfAd(const AdInitObject& /*obj*/) {}
+void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
+    const std::optional<SelfAdUnit> adUnit = SelfAd::Instance()->GetAvaiableAd(iconData, portrait);
+    if (!adUnit) return;
+    for (const std::unique_ptr<AdBase>& ad : adList)
+        if (ad->ToString() == "own") {
+            if (auto* own = dynamic_cast<SelfAdWrapper*>(ad.get())) own->ShowInterstitial(adUnit);
+            return;
+        }
+}
 
-void AdSdk::ShowSelfAd(const SelfAdIconData& /*iconData*/, bool /*portrait*/) {}
-
-void AdSdk::ShowQuit() {}
+void AdSdk::ShowQuit() {
+    engine::GameObject* canvas = canvasGo.get();
+    if (showSelfAd && canvas)
+        if (const std::optional<SelfAdUnit> adUnit =
+                SelfAd::Instance()->GetAvaiableAd(std::string("quit"), true)) {
+            if (SelfAdQuitDialog* dialog = UIDialog::Create<SelfAdQuitDialog>(canvas, "UIAdQuit")) {
+                uiQuitDialog = dialog;
+                dialog->SetAd(*adUnit);
+                dialog->ShowQuitDialog();
+                return;
+            }
+            VantorUtils::Log(
+                "AdSdk ShowQuit: the dialog \"UIAdQuit\" cannot be made; the plain window instead");
+        }
+    if (UIQuitWindow* window = canvas ? UIDialog::Create<UIQuitWindow>(canvas, "UIQuitWindow") : nullptr) {
+        // One window per ask: it goes once closed.
+        window->afterCloseCallback = [window] { engine::GameObject::Destroy(&window->gameObject()); };
+        window->Show();
+        return;
+    }
+    SentToBack();
+}
 
 bool AdSdk::IsShowSelfAd() const {
-    return false;
+    return IsAdConfInited() && SelfAd::Instance()->IsShowAd() && IsShowProvider("own");
 }
 
 bool AdSdk::IsShowRewardBoard() const {
-    return false;
+    return SelfAd::Instance()->inited && IsShowProvider("own") && AdRewardBoard::Instance()->inited;
 }
 
 }  // namespace VantorSDK

@@ -1,6 +1,7 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "kit/SelfAdComponents.h"
 #include "screens/BarClips.h"
 #include "screens/DailyClips.h"
 #include "screens/GiftClips.h"
@@ -64,6 +65,7 @@ void RegisterScreenComponents() {
     registry.RegisterType<ScaleParticles>("ScaleParticles");
     registry.RegisterType<UIRenderQueue>("UIRenderQueue");
     AddDialogClips();
+    VantorSDK::RegisterSelfAdComponents();
     registry.RegisterType<UIBottom>("UIBottom");
     registry.RegisterType<UIGameTipBox>("UIGameTipBox");
     registry.RegisterType<UITop>("UITop");

@@ -13,6 +13,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiProperties.h"
 #include "kit/AdSdk.h"
+#include "kit/SelfAd.h"
+#include "kit/UIAdIconNewGame.h"
 #include "screens/GameActions.h"
 #include "screens/UIConstantString.h"
 #include "screens/UIDaily.h"
@@ -89,6 +91,11 @@ void UIBottom::Awake() {
     magicStic = BindObject(root, "RightCorner/MagicWand/Stick", "UIBottom");
     uiDevAdGo = BindObject(root, "LeftCorner/DevAd", "UIBottom");
     uiAdsIcon = BindObject(root, "LeftCorner/DevAd/Icon", "UIBottom");
+    uiAdIconNewGame = Bind<VantorSDK::UIAdIconNewGame>(root, "LeftCorner/DevAd/Icon", "UIBottom");
+    if (uiAdIconNewGame)
+        uiAdIconNewGame->onIconClick = [this](const VantorSDK::SelfAdIconData& icon) {
+            ShowSelfAdDialog(icon);
+        };
     uiGameTipBox = Bind<UIGameTipBox>(root, "GameTipBox", "UIBottom");
     animBottom = Bind<engine::TweenAnimation>(root, "Panel", "UIBottom");
     animArrow = Bind<engine::TweenAnimation>(root, "Panel/Arrow/Icon", "UIBottom");
@@ -341,7 +348,7 @@ engine::Routine UIBottom::OnCheckSelfAd() {
     int count = 0;
     while (!selfAdInit && count <= kSelfAdAttempts) {
         co_await engine::Wait::Seconds(kSelfAdCheckSeconds);
-        selfAdInit = VantorSDK::AdSdk::Instance()->IsShowSelfAd();
+        selfAdInit = VantorSDK::SelfAd::Instance()->IsShowAd();
         engine::Debug::Log("selfAd OnCheckSelfAd " + std::to_string(count));
         ++count;
     }
@@ -351,11 +358,25 @@ engine::Routine UIBottom::OnCheckSelfAd() {
 
 void UIBottom::ShowDevAdButton() {
     SetActive(uiDevAdGo, false);
-    selfAdInit = VantorSDK::AdSdk::Instance()->IsShowSelfAd();
+    selfAdInit = VantorSDK::SelfAd::Instance()->IsShowAd();
     engine::Debug::Log("selfAd ShowDevAdButton");
     if (!selfAdInit || landscape) return;
-    // The promotion icon's picture comes with the kit's promotion module.
+    const std::optional<VantorSDK::SelfAdIconData> icon =
+        VantorSDK::SelfAd::Instance()->GetRandomIcon("", true);
+    if (!icon || !uiAdIconNewGame) {
+        engine::Debug::Log("selfAd ShowDevAdButton: no icon can be shown");
+        return;
+    }
     SetActive(uiDevAdGo, true);
+    engine::Debug::Log("selfAd SelfAdIconData " + icon->iconUrl);
+    uiAdIconNewGame->Show();
+    uiAdIconNewGame->SetData(*icon);
+    engine::Debug::Log("selfAd uiAdIconNewGame " + icon->icon);
+}
+
+void UIBottom::ShowSelfAdDialog(const VantorSDK::SelfAdIconData& iconData) {
+    VantorSDK::AdSdk::Instance()->ShowSelfAd(iconData, !landscape);
+    VantorSDK::AdSdk::Instance()->ShowSelfAd(iconData, true);
 }
 
 void UIBottom::OnRefreshSelfAdIcon() {

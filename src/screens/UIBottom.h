@@ -21,6 +21,10 @@ class UIDialog;
 class UIGameTipBox;
 class UIOption;
 class UIStatistics;
+namespace VantorSDK {
+class SelfAdIconData;
+class UIAdIconNewGame;
+}  // namespace VantorSDK
 
 // The bottom bar of one layout: the game menu, options, statistics, daily, hint and undo
 // buttons, placed for either hand; the collapsible part; the magic wand holder; the daily badge.
@@ -55,6 +59,7 @@ class UIBottom : public UIBase {
     UIDaily3* ui7Day = nullptr;
     engine::GameObject* uiDevAdGo = nullptr;
     engine::GameObject* uiMagicWand = nullptr;
+    VantorSDK::UIAdIconNewGame* uiAdIconNewGame = nullptr;
     std::vector<engine::Vector3> leftContainer;
     std::vector<engine::Vector3> rightContainer;
     engine::TweenAnimation* animBottom = nullptr;
@@ -90,6 +95,8 @@ class UIBottom : public UIBase {
     bool OnEscapeKeyDown();
     void ShowDevAdButton();
     void OnRefreshSelfAdIcon();
+    // The promotion interstitial for a tapped icon.
+    void ShowSelfAdDialog(const VantorSDK::SelfAdIconData& iconData);
 
     void OnRankBtnClick();
     void OnGameBtnClick();

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "AdSamples.h"
 #include "AppIcon.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
@@ -19,6 +20,7 @@ constexpr const char* kUsage =
     "       artgen --contact-sheet FILE   writes one PNG showing all of them, cards composed\n"
     "       artgen --manifest FILE        writes the Markdown list of interface pictures\n"
     "       artgen --icons DIR            writes the application icon as DIR/<size>.png\n"
+    "       artgen --ad-samples DIR       writes the kit server's sample ad pictures below DIR\n"
     "       artgen --help                 shows this text\n";
 
 int Refuse(const std::string& why) {
@@ -47,11 +49,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool command = first.starts_with("-");
-    if (command && first != "--contact-sheet" && first != "--manifest" && first != "--icons")
+    if (command && first != "--contact-sheet" && first != "--manifest" && first != "--icons" &&
+        first != "--ad-samples")
         return Refuse("unknown option '" + first + "'");
     if (argc != (command ? 3 : 2)) return Refuse(command ? first + " needs one path" : "one folder only");
 
     if (first == "--icons") return Report(artgen::WriteAppIcons(argv[2]));
+    if (first == "--ad-samples") return Report(artgen::WriteAdSamples(argv[2]));
     const artgen::Catalogue catalogue = artgen::BuildCatalogue();
     if (first == "--manifest") {
         std::ofstream out(argv[2], std::ios::binary);
