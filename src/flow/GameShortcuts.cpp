@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
+#include "kit/KitCover.h"
 #include "screens/UIBottom.h"
 #include "screens/UIGameTipBox.h"
 #include "screens/UIGameWin.h"
@@ -12,7 +13,7 @@ void GameShortcuts::Update() {
     using engine::Key;
     GameControl* game = GameControl::gameControl;
     UIBottom* bar = game && game->uiControl ? game->uiControl->bottom() : nullptr;
-    if (!bar) return;
+    if (!bar || VantorSDK::KitCover::Any()) return;  // the view over the game takes its keys itself
     if (Input::GetKeyDown(Key::Escape)) game->OnEscapeKeyDown();
     if (Input::GetKeyDown(Key::Z, {.ctrl = true})) bar->OnUndoBtnClick();
     if (Input::GetKeyDown(Key::H, {})) bar->OnHintBtnClick();

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
+#include "kit/AdAdmob.h"
 #include "kit/AdBase.h"
 #include "kit/AdConfig.h"
 #include "kit/AdSdk.h"
@@ -17,7 +18,7 @@
 // the application's pause and resume to AdSdk.
 class AdInit : public engine::Behaviour {
   public:
-    static constexpr const char* AD_VALUE_GET = "ad_value_get";
+    static constexpr const char* AD_VALUE_GET = VantorSDK::AdAdmob::AD_VALUE_GET;
     static constexpr const char* kTestAdKey = "testAd";
     static constexpr const char* kTestAdmobBiddingKey = "testAdmobBidding";
     static constexpr const char* kTestDeviceHashKey = "testDeviceHash";

@@ -398,10 +398,6 @@ void AdSdk::OnResume() {
     PubSub::Broadcast(MESSAGE_ADSDK_OPEN_ADS_LOADED, adConfig->resumeVideo);
 }
 
-bool AdSdk::IsShowingQuitDialog() const {
-    return false;
-}
-
 void AdSdk::DebugFunction() {
     for (const auto& ad : adList)
         VantorUtils::Log("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " +

@@ -17,6 +17,7 @@ void AdSdk::StartSelfAd(const AdInitObject& obj) {
 }
 
 void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
+    if (!DogAllows(nullptr)) return;
     const std::optional<SelfAdUnit> adUnit = SelfAd::Instance()->GetAvaiableAd(iconData, portrait);
     if (!adUnit) return;
     for (const std::unique_ptr<AdBase>& ad : adList)
@@ -28,7 +29,7 @@ void AdSdk::ShowSelfAd(const SelfAdIconData& iconData, bool portrait) {
 
 void AdSdk::ShowQuit() {
     engine::GameObject* canvas = canvasGo.get();
-    if (showSelfAd && canvas)
+    if (showSelfAd && canvas && DogAllows(nullptr))
         if (const std::optional<SelfAdUnit> adUnit =
                 SelfAd::Instance()->GetAvaiableAd(std::string("quit"), true)) {
             if (SelfAdQuitDialog* dialog = UIDialog::Create<SelfAdQuitDialog>(canvas, "UIAdQuit")) {
@@ -41,20 +42,24 @@ void AdSdk::ShowQuit() {
                 "AdSdk ShowQuit: the dialog \"UIAdQuit\" cannot be made; the plain window instead");
         }
     if (UIQuitWindow* window = canvas ? UIDialog::Create<UIQuitWindow>(canvas, "UIQuitWindow") : nullptr) {
-        // One window per ask: it goes once closed.
-        window->afterCloseCallback = [window] { engine::GameObject::Destroy(&window->gameObject()); };
-        window->Show();
+        window->Show();  // one window per ask: it goes once closed
         return;
     }
     SentToBack();
 }
 
+bool AdSdk::IsShowingQuitDialog() const {
+    const SelfAdQuitDialog* dialog = uiQuitDialog.get();
+    return dialog && dialog->gameObject().activeSelf();
+}
+
 bool AdSdk::IsShowSelfAd() const {
-    return IsAdConfInited() && SelfAd::Instance()->IsShowAd() && IsShowProvider("own");
+    return DogAllows(nullptr) && IsAdConfInited() && SelfAd::Instance()->IsShowAd() && IsShowProvider("own");
 }
 
 bool AdSdk::IsShowRewardBoard() const {
-    return SelfAd::Instance()->inited && IsShowProvider("own") && AdRewardBoard::Instance()->inited;
+    return DogAllows(nullptr) && SelfAd::Instance()->inited && IsShowProvider("own") &&
+           AdRewardBoard::Instance()->inited;
 }
 
 }  // namespace VantorSDK

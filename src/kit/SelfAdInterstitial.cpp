@@ -6,6 +6,7 @@
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "kit/KitCover.h"
 #include "kit/PubSub.h"
 #include "kit/SelfAdPicture.h"
 #include "kit/SelfAdWrapper.h"
@@ -31,6 +32,7 @@ bool SelfAdInterstitial::IsAnyShowing() {
 void SelfAdInterstitial::Awake() {
     appTagName = SelfAdTagNames();
     engine::GameObject& root = gameObject();
+    root.AddComponent<KitCover>();
     uiAdImage = engine::Bind<engine::RawImage>(root, "Frame/Picture", "SelfAdInterstitial");
     uiAdTag = engine::Bind<engine::RawImage>(root, "Frame/Picture/Tag", "SelfAdInterstitial");
     uiCloseBtn = engine::Bind<engine::Button>(root, "Close", "SelfAdInterstitial");

@@ -4,8 +4,10 @@
 
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "kit/KitCover.h"
 
 void UILoadingAds::Awake() {
+    gameObject().AddComponent<VantorSDK::KitCover>();
     spinner_ = engine::BindObject(gameObject(), "Panel/Spinner", "UILoadingAds");
 }
 

@@ -109,11 +109,13 @@ TEST_F(SelfAdViewTest, QuitShowsThePictureDialogWhenAPromotedGameIsReadyElseTheP
     }
 }
 
-TEST_F(SelfAdViewTest, WithNeitherDialogQuitMakesNoWindow) {
+TEST_F(SelfAdViewTest, WithNeitherDialogQuitMakesNoWindowAndSendsTheGameToTheBackground) {
+    kit_test::AsAndroid android;
     AdSdk::Instance()->ShowQuit();
     engine->RunFrame();
     EXPECT_TRUE(Live<SelfAdQuitDialog>().empty());
     EXPECT_TRUE(Live<UIQuitWindow>().empty());
+    EXPECT_EQ(platform.movedToBack(), 1);
 }
 
 TEST_F(SelfAdViewTest, TheQuitDialogShowsThePictureOpensItsAddressAndExits) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "kit/KitCover.h"
 
 namespace VantorSDK::network {
 
@@ -35,6 +36,7 @@ LocalFullScreenView* LocalFullScreenView::Open(const engine::PixelImage& picture
     engine::GameObject* root = LocalAdViews::MakeRoot("AdFullScreen");
     if (!root) return nullptr;
     LocalAdViews::SetPicture(*root, "Picture", picture, rewarded ? "rewarded" : "interstitial");
+    root->AddComponent<KitCover>();
     auto* view = root->AddComponent<LocalFullScreenView>();
     view->events_ = std::move(events);
     view->rewarded_ = rewarded;

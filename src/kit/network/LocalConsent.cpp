@@ -6,6 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
+#include "kit/KitCover.h"
 #include "kit/VantorUtils.h"
 #include "kit/network/LocalAdNetwork.h"
 #include "kit/network/LocalAdViews.h"
@@ -65,6 +66,7 @@ void LocalConsent::LoadAndShowConsentFormIfRequired(ConsentCallback onDismissed)
         onDismissed(FormError{3, "the consent form cannot be shown"});
         return;
     }
+    form->AddComponent<KitCover>();
     auto answer = [form, onDismissed](bool given) {
         Answer(given);
         form->SetActive(false);
