@@ -228,7 +228,7 @@ void TableKeyboard::PickOrDrop() {
     }
     CardBase* card = focusedCard();
     if (!card || !card->flip || !card->Clickable()) return;
-    pick_ = Pick{pile, card, int(pile->PopTapCards(card, false).size()), MoveHistory::Instance()->revision(),
+    pick_ = Pick{pile, card, pile->PopTapCards(card, false), MoveHistory::Instance()->revision(),
                  pile->GetPosition()};
     Lift(true);
 }
@@ -236,7 +236,7 @@ void TableKeyboard::PickOrDrop() {
 void TableKeyboard::Drop(CardSlot& target) {
     CardSlot& from = *pick_->pile;
     CardBase& first = *pick_->card;
-    const std::vector<CardBase*> cards = PickedCards();
+    const std::vector<CardBase*> cards = pick_->cards;
     CancelPick();
     // The drag's rule: the pile the cards would land on when dropped right over the target.
     const Vector3 home = first.GetPosition(), over = target.GetEmptyPosition(1).front();
@@ -255,14 +255,10 @@ void TableKeyboard::Drop(CardSlot& target) {
     from.OnDropCard(&first);
 }
 
-std::vector<CardBase*> TableKeyboard::PickedCards() const {
-    return pick_ ? pick_->pile->PopTapCards(pick_->card, false) : std::vector<CardBase*>{};
-}
-
 bool TableKeyboard::PickHolds(const GameControl& game) const {
     const Pick& p = *pick_;
     return !game.gameInit && !game.laying() && p.card->slot == p.pile && p.card->flip &&
-           int(PickedCards().size()) == p.count && MoveHistory::Instance()->revision() == p.revision &&
+           p.pile->PopTapCards(p.card, false) == p.cards && MoveHistory::Instance()->revision() == p.revision &&
            p.pile->GetPosition() == p.pileAt;
 }
 
@@ -274,7 +270,7 @@ bool TableKeyboard::CancelPick() {
 }
 
 void TableKeyboard::Lift(bool up) const {
-    for (CardBase* card : PickedCards())
+    for (CardBase* card : pick_->cards)
         card->styleGo[size_t(card->style)]->transform().SetLocalPosition({0, up ? kLift : 0, 0});
 }
 

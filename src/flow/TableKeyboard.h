@@ -35,6 +35,8 @@ class TableKeyboard : public engine::Behaviour {
     const engine::KeyboardNavigation& screenFocus() const { return screens_; }
     // Ends a pick; false when there was none (Escape is then the back key).
     bool CancelPick();
+    // Cards are moving or the game plays itself: the table takes no key.
+    static bool Busy(const GameControl& game);
 
     void Update() override;
     void LateUpdate() override;
@@ -43,7 +45,7 @@ class TableKeyboard : public engine::Behaviour {
     struct Pick {
         CardSlot* pile = nullptr;
         CardBase* card = nullptr;
-        int count = 0;
+        std::vector<CardBase*> cards;  // the card and those above it, lifted
         int revision = 0;        // the move history's at the pick
         engine::Vector3 pileAt;  // where the pile lay
     };
@@ -51,8 +53,6 @@ class TableKeyboard : public engine::Behaviour {
     static GameControl* Game();
     // A screen lies over the table: a tap at its centre would land on the user interface.
     static bool TableCovered();
-    // Cards are moving or the game plays itself: the table takes no key.
-    static bool Busy(const GameControl& game);
     void TableKeys(GameControl& game);
     void FocusPile(int index, bool deepest = false);
     void MoveToward(engine::Vector2 direction);
@@ -63,7 +63,6 @@ class TableKeyboard : public engine::Behaviour {
     void Drop(CardSlot& target);
     bool PickHolds(const GameControl& game) const;
     void Lift(bool up) const;
-    std::vector<CardBase*> PickedCards() const;
     int FaceUpRun(const CardSlot& pile) const;
     engine::Rect FocusRect(const GameControl& game) const;
 

@@ -45,18 +45,20 @@ class KeyboardTest : public hint_testing::HintTest {
         if (!keys().frame().shown()) Press(Key::Left);
         h.Step();
     }
+    // The focused pile's index in the Tab order; -1 while the focus is on a button.
     int Focus() {
+        if (keys().screenFocus().focused()) return -1;
         const std::vector<CardSlot*> piles = keys().Piles();
         return int(std::find(piles.begin(), piles.end(), keys().focusedPile()) - piles.begin());
     }
     // Tabs forward from wherever the focus is to the pile of that index.
     void TabTo(int pile) {
-        for (int i = 0; i < 20 && Focus() != pile; ++i) Press(Key::Tab);
+        for (int i = 0; i < 40 && Focus() != pile; ++i) Press(Key::Tab);
         ASSERT_EQ(Focus(), pile);
     }
     // Runs until nothing on the table moves.
     void Rest() {
-        ASSERT_TRUE(h.RunUntil([this] { return testing_support::GameIdle() && !AnyCardMoving(); }, 600));
+        ASSERT_TRUE(h.RunUntil([this] { return !TableKeyboard::Busy(game()) && !AnyCardMoving(); }, 600));
         h.Step(2);
     }
     bool AnyCardMoving() {
