@@ -56,9 +56,10 @@ class KeyboardTest : public hint_testing::HintTest {
         for (int i = 0; i < 40 && Focus() != pile; ++i) Press(Key::Tab);
         ASSERT_EQ(Focus(), pile);
     }
-    // Runs until nothing on the table moves.
+    // Runs until nothing on the table moves, or the game is won.
     void Rest() {
-        ASSERT_TRUE(h.RunUntil([this] { return !TableKeyboard::Busy(game()) && !AnyCardMoving(); }, 600));
+        ASSERT_TRUE(h.RunUntil(
+            [this] { return game().isWin || (!TableKeyboard::Busy(game()) && !AnyCardMoving()); }, 600));
         h.Step(2);
     }
     bool AnyCardMoving() {
