@@ -258,8 +258,8 @@ void TableKeyboard::Drop(CardSlot& target) {
 bool TableKeyboard::PickHolds(const GameControl& game) const {
     const Pick& p = *pick_;
     return !game.gameInit && !game.laying() && p.card->slot == p.pile && p.card->flip &&
-           p.pile->PopTapCards(p.card, false) == p.cards && MoveHistory::Instance()->revision() == p.revision &&
-           p.pile->GetPosition() == p.pileAt;
+           p.pile->PopTapCards(p.card, false) == p.cards &&
+           MoveHistory::Instance()->revision() == p.revision && p.pile->GetPosition() == p.pileAt;
 }
 
 bool TableKeyboard::CancelPick() {

@@ -46,8 +46,8 @@ class TableKeyboard : public engine::Behaviour {
         CardSlot* pile = nullptr;
         CardBase* card = nullptr;
         std::vector<CardBase*> cards;  // the card and those above it, lifted
-        int revision = 0;        // the move history's at the pick
-        engine::Vector3 pileAt;  // where the pile lay
+        int revision = 0;              // the move history's at the pick
+        engine::Vector3 pileAt;        // where the pile lay
     };
 
     static GameControl* Game();
@@ -66,8 +66,8 @@ class TableKeyboard : public engine::Behaviour {
     int FaceUpRun(const CardSlot& pile) const;
     engine::Rect FocusRect(const GameControl& game) const;
 
-    int pile_ = 0;   // index in Piles()
-    int depth_ = 1;  // cards from the focused one to the top of a column
+    int pile_ = 0;        // index in Piles()
+    int depth_ = 1;       // cards from the focused one to the top of a column
     bool shown_ = false;  // the keyboard is in use: a touch hides the focus until the next key
     std::optional<Pick> pick_;
     engine::FocusFrame frame_;

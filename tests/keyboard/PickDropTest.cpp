@@ -113,9 +113,15 @@ TEST_F(PickDrop, APickEndsWhenTheTableChangesUnderIt) {
     };
     const std::vector<Case> cases{
         {"an undo", [this] { h.PressKey(Key::Z, true); }},
-        {"a touch", [this] { h.Tap({0, -300}); }},
+        {"a touch",
+         [this] {
+             h.Tap({0, -300});
+         }},
         {"a dialog", [this] { game().ShowMessageBox("Alert", false); }},
-        {"a new layout", [this] { h.SetWindowSize({1280, 720}); }},
+        {"a new layout",
+         [this] {
+             h.SetWindowSize({1280, 720});
+         }},
         {"a new deal", [this] { h.PressKey(Key::F2); }},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 namespace engine {
 
 namespace {
-constexpr float kGap = 3;                                // between the rectangle and the frame
-constexpr std::array<float, 3> kThickness{2, 5, 2};      // per band, from the inside out
+constexpr float kGap = 3;                            // between the rectangle and the frame
+constexpr std::array<float, 3> kThickness{3, 6, 3};  // per band, from the inside out
 }  // namespace
 
 FocusFrame::~FocusFrame() {

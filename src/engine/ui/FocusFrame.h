@@ -14,8 +14,8 @@ class Image;
 // what it frames (last among the parent's children) and never catches the pointer.
 class FocusFrame {
   public:
-    static constexpr Color kFocusRing{1.0f, 0.84f, 0.12f, 1};   // yellow: the focus
-    static constexpr Color kPickedRing{0.2f, 0.8f, 1.0f, 1};    // light blue: cards picked up
+    static constexpr Color kFocusRing{1.0f, 0.84f, 0.12f, 1};  // yellow: the focus
+    static constexpr Color kPickedRing{0.2f, 0.8f, 1.0f, 1};   // light blue: cards picked up
     static constexpr Color kOutline{0.06f, 0.06f, 0.08f, 1};
 
     FocusFrame() = default;

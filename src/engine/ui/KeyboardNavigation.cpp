@@ -54,7 +54,8 @@ std::vector<Selectable*> KeyboardNavigation::Reachable() {
         if (CanReach(*s)) found.push_back(s);
     std::vector<std::pair<Vector2, Selectable*>> placed;
     for (Selectable* s : found) placed.emplace_back(WorldRect(*s).center(), s);
-    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first.y > b.first.y; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first.y > b.first.y; });
     // Rows: a run of centres within the tolerance of the row's first, then left to right.
     for (size_t begin = 0; begin < placed.size();) {
         size_t end = begin + 1;
