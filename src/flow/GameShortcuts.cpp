@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "flow/GameControl.h"
+#include "flow/TableKeyboard.h"
 #include "flow/UIControl.h"
 #include "screens/UIBottom.h"
 #include "screens/UIGameTipBox.h"
@@ -13,7 +14,9 @@ void GameShortcuts::Update() {
     GameControl* game = GameControl::gameControl;
     UIBottom* bar = game && game->uiControl ? game->uiControl->bottom() : nullptr;
     if (!bar) return;
-    if (Input::GetKeyDown(Key::Escape)) game->OnEscapeKeyDown();
+    // Escape first puts down cards picked up with the keyboard.
+    TableKeyboard* keys = GetComponent<TableKeyboard>();
+    if (Input::GetKeyDown(Key::Escape) && !(keys && keys->CancelPick())) game->OnEscapeKeyDown();
     if (Input::GetKeyDown(Key::Z, {.ctrl = true})) bar->OnUndoBtnClick();
     if (Input::GetKeyDown(Key::H, {})) bar->OnHintBtnClick();
     if (Input::GetKeyDown(Key::H, {.shift = true})) game->ShowBestMove();
