@@ -12,6 +12,7 @@
 #include "flow/DeviceEvent.h"
 #include "flow/GameControl.h"
 #include "flow/GameShortcuts.h"
+#include "flow/TableKeyboard.h"
 #include "flow/UIControl.h"
 #include "flow/UILoadingScene.h"
 #include "kit/AdInit.h"
@@ -77,6 +78,7 @@ void RegisterGameComponents() {
     registry.RegisterType<UIControl>("UIControl");
     registry.RegisterType<DeviceEvent>("DeviceEvent");
     registry.RegisterType<GameShortcuts>("GameShortcuts");
+    registry.RegisterType<TableKeyboard>("TableKeyboard");
     registry.RegisterType<VantorSDK::UIQuitWindow>("UIQuitWindow");
     registry.RegisterType<AdInit>("AdInit");
     registry.RegisterType<UILoadingAds>("UILoadingAds");

@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "flow/GameControl.h"
+#include "flow/TableKeyboard.h"
 #include "flow/UIControl.h"
 #include "kit/KitCover.h"
 #include "screens/UIBottom.h"
@@ -14,7 +15,9 @@ void GameShortcuts::Update() {
     GameControl* game = GameControl::gameControl;
     UIBottom* bar = game && game->uiControl ? game->uiControl->bottom() : nullptr;
     if (!bar || VantorSDK::KitCover::Any()) return;  // the view over the game takes its keys itself
-    if (Input::GetKeyDown(Key::Escape)) game->OnEscapeKeyDown();
+    // Escape first puts down cards picked up with the keyboard.
+    TableKeyboard* keys = GetComponent<TableKeyboard>();
+    if (Input::GetKeyDown(Key::Escape) && !(keys && keys->CancelPick())) game->OnEscapeKeyDown();
     if (Input::GetKeyDown(Key::Z, {.ctrl = true})) bar->OnUndoBtnClick();
     if (Input::GetKeyDown(Key::H, {})) bar->OnHintBtnClick();
     if (Input::GetKeyDown(Key::H, {.shift = true})) game->ShowBestMove();

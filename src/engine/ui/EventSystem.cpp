@@ -134,6 +134,22 @@ void EventSystem::Release(Vector2 world) {
     hit_.reset();
 }
 
+GameObject* EventSystem::PressTargetAt(Vector2 world) const {
+    const SceneRenderer::DrawnItem* item = Engine::Get().sceneRenderer().Raycast(world);
+    return FindReceiver(item ? &item->drawable->gameObject() : nullptr, false);
+}
+
+void EventSystem::Click(GameObject& target) {
+    if (pressed_ || !enabled) return;
+    data_ = {};
+    data_.position = data_.pressPosition = target.transform().position().xy();
+    data_.pointerPress = &target;
+    const WeakRef<GameObject> clicked(&target);
+    Deliver(clicked, &Behaviour::OnPointerDown, true);
+    Deliver(clicked, &Behaviour::OnPointerUp, false);
+    Deliver(clicked, &Behaviour::OnPointerClick, true);
+}
+
 void EventSystem::CancelGesture() {
     if (!pressed_) return;
     pressed_ = false;

@@ -30,6 +30,11 @@ class EventSystem : public EngineService {
     bool pointerPressed() const { return pressed_; }
     // Ends a gesture in progress: pointer up and end of drag, no click.
     void CancelGesture();
+    // The object a press at the world point would go to, or nullptr.
+    GameObject* PressTargetAt(Vector2 world) const;
+    // A press, a release and a click on the target, as a tap on it gives (the keyboard's press);
+    // nothing while a gesture is in progress or input is locked.
+    void Click(GameObject& target);
 
     void OnInput(const std::vector<PlatformEvent>& events) override;
 
