@@ -14,6 +14,9 @@
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
 #include "flow/UIControl.h"
+#include "kit/KitCover.h"
+#include "kit/SelfAdInterstitial.h"
+#include "kit/network/LocalAdViews.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/UIAlert.h"
 #include "screens/UIAutoComplete.h"
@@ -56,9 +59,9 @@ std::string BotReport::ToJson() const {
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   R"({"games":%d,"wins":%d,"moves":%d,"frames":%lld,"violations":%d,)"
-                  R"("verdicts":{"won":%d,"lost":%d,"undecided":%d},"notices":%d})",
+                  R"("verdicts":{"won":%d,"lost":%d,"undecided":%d},"notices":%d,"consents":%d,"ads":%d})",
                   games, wins, moves, static_cast<long long>(frames), violations, verdicts.won, verdicts.lost,
-                  verdicts.undecided, notices);
+                  verdicts.undecided, notices, consents, adsWatched);
     return buf;
 }
 
@@ -93,6 +96,8 @@ BotReport Bot::Run(std::int64_t maxFrames) {
             --wait_;
             continue;
         }
+        // An ad or a prompt can come at any time, a deal's interstitial too.
+        if (AnswerPrompts(*game)) continue;
         if (settled) game->solverWatcher().WaitIdle();
         if (settled || game->isWin) Act(*game);
     }
@@ -136,7 +141,6 @@ void Bot::Act(GameControl& game) {
         wait_ = 1;
         return;
     }
-    if (AnswerPrompts(game)) return;
     const UIGameWin* win = game.uiControl ? game.uiControl->uiGameWin : nullptr;
     if (pickDaily_ && !(win && win->IsShow())) {
         PickDaily(game);
@@ -191,11 +195,41 @@ void Bot::Act(GameControl& game) {
 }
 
 bool Bot::AnswerPrompts(GameControl& game) {
+    for (VantorSDK::KitCover* cover : engine_.FindObjectsOfType<VantorSDK::KitCover>()) {
+        engine::GameObject& view = cover->gameObject();
+        if (!view.activeInHierarchy() || view.pendingDestroy()) continue;
+        if (auto* ad = view.GetComponent<VantorSDK::network::LocalFullScreenView>()) {
+            // A rewarded video is watched to its end, an interstitial closed once it can be.
+            if (ad->remaining() > 0 || !ad->closeAvailable()) {
+                wait_ = kSettleFrames;
+                return true;
+            }
+            ++report_.adsWatched;
+            return TapChild(view, "Close");
+        }
+        if (view.GetComponent<VantorSDK::SelfAdInterstitial>()) return TapChild(view, "Close");
+        if (view.Find("Panel/Consent")) {
+            ++report_.consents;
+            return TapChild(view, "Panel/Consent");
+        }
+        wait_ = kSettleFrames;  // the interstitial's loading screen ends by itself
+        return true;
+    }
     if (game.uiRateBox && game.uiRateBox->IsShow() && game.uiRateBox->uiCloseBtn) {
         Tap(Centre(game.uiRateBox->uiCloseBtn->gameObject()));
         return true;
     }
     return false;
+}
+
+bool Bot::TapChild(engine::GameObject& view, const std::string& path) {
+    engine::GameObject* child = view.Find(path);
+    if (!child || !child->activeInHierarchy()) {
+        wait_ = kSettleFrames;
+        return true;
+    }
+    Tap(Centre(*child));
+    return true;
 }
 
 bool Bot::TapBestMove(GameControl& game) {
@@ -298,6 +332,7 @@ void Bot::EndGame(bool won) {
         winCounted_ = true;
     }
     stockTapsWithoutProgress_ = 0;
+    giftVideoAsked_ = false;
     bestGain_ = 0;
     actionsSinceGain_ = 0;
     recordedMoves_ = 0;
@@ -313,7 +348,11 @@ void Bot::NewGame() {
     // An opened gift covers the win screen's buttons until it is collected.
     UIGiftGet* gift = win && win->uiProgress ? win->uiProgress->uiGift : nullptr;
     engine::GameObject* collect = gift && gift->IsShow() ? gift->gameObject().Find("Panel/Collect") : nullptr;
-    if (collect)
+    engine::Button* watch = gift && gift->IsShow() ? gift->uiWatch : nullptr;
+    if (watch && watch->gameObject().activeInHierarchy() && !giftVideoAsked_) {
+        giftVideoAsked_ = true;  // one ask: a refused video leaves the button there
+        Tap(Centre(watch->gameObject()));
+    } else if (collect)
         Tap(Centre(*collect));
     else if (engine::Button* next =
                  win && win->IsShow() ? (options_.daily ? win->uiConformBtn : win->uiNewGameBtn) : nullptr)

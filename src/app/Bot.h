@@ -7,7 +7,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 namespace platform {
 class HeadlessPlatform;
 }
@@ -30,6 +31,8 @@ struct BotReport {
     int violations = 0;
     SolverWatcher::Tally verdicts;  // the solver watcher's, over the run
     int notices = 0;                // "No winning moves left" notices shown
+    int consents = 0;               // consent forms answered
+    int adsWatched = 0;             // full-screen ads watched to their end and closed
     std::string ToJson() const;
 };
 
@@ -52,6 +55,8 @@ class Bot {
     void Act(GameControl& game);
     // Answers a prompt or an ad that lies over the game, as a player would; false when none does.
     bool AnswerPrompts(GameControl& game);
+    // Taps the child of the view when it is shown, else waits; true either way.
+    bool TapChild(engine::GameObject& view, const std::string& path);
     bool TapBestMove(GameControl& game);
     void Tap(engine::Vector2 world);
     void Press(engine::Key key);
@@ -86,6 +91,7 @@ class Bot {
     bool pauseSent_ = false;
     bool settingsApplied_ = false;
     bool winCounted_ = false;
-    bool pickDaily_ = false;  // the next game is still to be picked on the daily screen
-    int dailyDaysBack_ = 0;   // the next daily game's day, counted back from today
+    bool giftVideoAsked_ = false;  // the gift on the win screen offered a video and it was asked for
+    bool pickDaily_ = false;       // the next game is still to be picked on the daily screen
+    int dailyDaysBack_ = 0;        // the next daily game's day, counted back from today
 };
