@@ -6,6 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "kit/KitCover.h"
 #include "kit/VantorUtils.h"
 #include "kit/network/LocalAdNetwork.h"
@@ -67,6 +68,15 @@ void LocalConsent::LoadAndShowConsentFormIfRequired(ConsentCallback onDismissed)
         return;
     }
     form->AddComponent<KitCover>();
+    // The form speaks the player's language: the same question as the kit's own consent dialog.
+    for (const auto& [path, key] : {std::pair{"Panel/Title", "personalized ads"},
+                                    {"Panel/Text",
+                                     "may we use your data to show you ads that suit you? the game "
+                                     "stays free either way."},
+                                    {"Panel/Consent/Label", "agree"},
+                                    {"Panel/Refuse/Label", "disagree"}})
+        if (auto* label = engine::Bind<engine::Label>(*form, path, "LocalConsent"))
+            label->SetText(VantorGame::Utils::GetLocalizationValue(key));
     auto answer = [form, onDismissed](bool given) {
         Answer(given);
         form->SetActive(false);
