@@ -215,6 +215,7 @@ void GameControl::Update() {
 }
 
 void GameControl::LateUpdate() {
+    KeepBannerToPortrait();
     WatchPosition();
     ReadVerdict();
     const int revision = MoveHistory::Instance()->revision();

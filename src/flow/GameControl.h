@@ -155,6 +155,8 @@ class GameControl : public engine::Behaviour, public TableHost, public GameActio
     void ChangeOrientation(int orientation) override;
     void ChangeHandedLayout() override;
     void SetLayout();
+    // The banner shows in portrait only.
+    void KeepBannerToPortrait();
     void ChangePortraitLayout();
     void ChangeLandscapeLayout();
     void RefreshCards();

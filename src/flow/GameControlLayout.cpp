@@ -54,6 +54,13 @@ void GameControl::SetLayout() {
                              kBannerTag);
 }
 
+void GameControl::KeepBannerToPortrait() {
+    // A banner that finished loading asks to be shown whatever the layout; the landscape table has
+    // no room for it.
+    VantorSDK::AdSdk* ads = VantorSDK::AdSdk::Instance();
+    if (uiControl && uiControl->currentOrientation == 1 && ads && ads->showBanner) ads->HideBanner();
+}
+
 engine::Routine GameControl::ChangeCardSite(int orientation) {
     engine::Debug::Log("kelvry: RefreshCards Orientation = " + std::to_string(orientation));
     co_await engine::Wait::Frame();

@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/Template.h"
+#include "flow/BannerInset.h"
 #include "flow/DeviceEvent.h"
 #include "flow/GameControl.h"
 #include "flow/Orientation.h"
@@ -44,6 +45,7 @@ void UIControl::Awake() {
     uiControl = this;
     engine::GameObject& root = gameObject();
     uiRoot = &root;
+    root.AddComponent<BannerInset>();
     uiBottom = {engine::Bind<UIBottom>(root, "BottomPortrait", "UIControl"),
                 engine::Bind<UIBottom>(root, "BottomLandscape", "UIControl")};
     uiGameTipBox = {engine::Bind<UIGameTipBox>(root, "BottomPortrait/GameTipBox", "UIControl"),

@@ -36,6 +36,7 @@ class AdAdmob : public AdBase {
     void RequestInterstitial() override;
     void RequestVideo() override;
     bool IsBannerLoaded() override { return bannerLoaded; }
+    float BannerHeightInPixels() const override { return bannerView ? bannerView->GetHeightInPixels() : 0; }
     bool IsInterstitalLoaded() override;
     bool IsVideoLoaded() override;
     void ShowBanner() override;

@@ -56,6 +56,8 @@ class AdBase {
     virtual void ShowInterstitial() {}
     virtual void ShowRewardedVideo() {}
     virtual bool IsBannerLoaded() { return false; }
+    // The height its banner takes on the screen, in pixels; 0 while none is shown.
+    virtual float BannerHeightInPixels() const { return 0; }
     virtual bool IsInterstitalLoaded() { return false; }
     virtual bool IsVideoLoaded() { return false; }
     virtual void OnPause(bool /*isPaused*/) {}

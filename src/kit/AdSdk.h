@@ -94,6 +94,9 @@ class AdSdk : public Singleton<AdSdk> {
     void OnResume();
     void SetMute() { mute = true; }
     bool IsShowingQuitDialog() const;
+    // The height the banner on the screen takes, in pixels, at the top when Config::BANNER_POSITION
+    // is 1, else at the bottom; 0 while none is shown.
+    float BannerHeightInPixels() const { return currentBanner ? currentBanner->BannerHeightInPixels() : 0; }
     bool IsShowingMoreDialog() const { return uiMoreDialogShow; }
     void SetUIMoreState(bool isshow) { uiMoreDialogShow = isshow; }
     bool IsShowSelfAd() const;

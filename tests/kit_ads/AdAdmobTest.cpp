@@ -26,6 +26,7 @@ class FakeNetwork : public network::AdNetwork {
         }
         void Show() override {}
         void Hide() override {}
+        float GetHeightInPixels() const override { return 0; }
         void Destroy() override {}
     };
     struct Rewarded : network::RewardedAd {

@@ -150,6 +150,21 @@ TEST_F(AdStart, ABannerThatLoadsAfterTheGameHidBannersIsWantedAgain) {
     EXPECT_TRUE(ads().showBanner);
 }
 
+// ... in portrait: the landscape table has no room for a banner, so there it stays hidden.
+TEST_F(AdStart, ABannerThatLoadsInLandscapeStaysHidden) {
+    Settle();
+    ui().ChangeUILayout(1);
+    h.Step(5);
+    testing_support::FakeAd source("fake");
+    VantorSDK::PubSub::Broadcast(AdSdk::MESSAGE_ADSDK_EVENT, static_cast<VantorSDK::AdBase*>(&source),
+                                 AdEvent::banner_loaded);
+    h.Step(2);
+    EXPECT_FALSE(ads().showBanner);
+    ui().ChangeUILayout(0);
+    h.RunSeconds(1.5);
+    EXPECT_TRUE(ads().showBanner) << "back in portrait the banner comes back";
+}
+
 TEST_F(AdStart, ThePauseRemindsOfAnUnfinishedGameOnlyWhenOneIsInProgress) {
     auto reminders = [] {
         const auto& scheduled = NotificationSender::Instance()->notificationsManager->scheduled();

@@ -37,6 +37,8 @@ class BannerView {
     virtual void LoadAd(const AdRequest& request) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // The height it takes on the screen while shown, in pixels; 0 while hidden.
+    virtual float GetHeightInPixels() const = 0;
     // Removes the view; nothing is raised for it afterwards.
     virtual void Destroy() = 0;
 };

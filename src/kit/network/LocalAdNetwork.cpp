@@ -140,6 +140,11 @@ class LocalBanner : public BannerView {
     void Hide() override {
         if (engine::GameObject* root = root_.get()) root->SetActive(false);
     }
+    float GetHeightInPixels() const override {
+        const engine::GameObject* root = root_.get();
+        const engine::GameObject* strip = root && root->activeSelf() ? root->Find("Strip") : nullptr;
+        return strip ? strip->transform().rectSize().y * engine::Screen::pixelsPerUnit() : 0;
+    }
     void Destroy() override {
         *alive_ = false;
         alive_ = std::make_shared<bool>(true);
@@ -163,13 +168,15 @@ class LocalBanner : public BannerView {
         root->SetActive(false);
         LocalAdViews::SetPicture(*root, "Strip", creative.picture, "banner");
         if (engine::GameObject* strip = root->Find("Strip")) {
+            // As wide as the screen's short side, centred: the same strip in either orientation.
             const engine::Vector2 screen = engine::Screen::sizeUnits();
-            const float height = std::min(screen.x / kBannerAspect, screen.y * kBannerMaxShare);
+            const float width = std::min(screen.x, screen.y);
+            const float height = std::min(width / kBannerAspect, screen.y * kBannerMaxShare);
             const float edge = position_ == AdPosition::Top ? 1.0f : 0.0f;
-            strip->transform().SetAnchors({0, edge}, {1, edge});
+            strip->transform().SetAnchors({0.5f, edge}, {0.5f, edge});
             strip->transform().layout().pivot = {0.5f, edge};
             strip->transform().SetAnchoredPosition({0, 0});
-            strip->transform().SetSizeDelta({0, height});
+            strip->transform().SetSizeDelta({width, height});
         }
         root->SetActive(wasActive);
     }
