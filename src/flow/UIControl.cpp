@@ -10,6 +10,7 @@
 #include "flow/DeviceEvent.h"
 #include "flow/GameControl.h"
 #include "flow/Orientation.h"
+#include "kit/AdSdk.h"
 #include "kit/InterstitalController.h"
 #include "kit/UIGDPRConfirmDialog.h"
 #include "kit/UILoadingAds.h"
@@ -257,6 +258,10 @@ bool UIControl::OpenKitScreen(const std::string& name) {
         UILoadingAds* loading = InterstitalController::Instance()->uiLoadingAds.get();
         if (loading) loading->Show();
         return loading != nullptr;
+    }
+    if (name == "UIAdQuit") {
+        VantorSDK::AdSdk::Instance()->ShowQuit();  // the picture's dialog once self-promotion is ready
+        return true;
     }
     VantorSDK::UIDialog* dialog = nullptr;
     if (name == "UIQuitWindow")
