@@ -7,36 +7,14 @@ solitaire=$1
 probe=$2
 counter=$3
 seconds=${4:-20}
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
-    exit 0
-  fi
-done
-
-dir=$(mktemp -d)
+xvfb_skip_status=0
+source "$(dirname "$0")/../window/xvfb_display.sh"
 size=720x1280
-xvfb=
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
 fail() {
   echo "$*"
   exit 1
 }
-
-Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$dir/display" ] && break
-  sleep 0.1
-done
-[ -s "$dir/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$dir/display")"
+start_display
 export SDL_AUDIODRIVER=dummy SOLITAIRE_SOFTWARE_RENDER=1 PRESENT_COUNT_FILE="$dir/presents"
 
 LD_PRELOAD="$counter" "$solitaire" --data-dir "$dir/data" --seed 3 --window $size >"$dir/run.log" 2>&1 &

@@ -8,24 +8,10 @@
 set -uo pipefail
 solitaire=$1
 probe=$2
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (scripts/setup.sh installs it)"
-    exit 77
-  fi
-done
-
-dir=$(mktemp -d)
+xvfb_skip_status=77
+source "$(dirname "$0")/xvfb_display.sh"
 data="$dir/data"
 size=720x1280
-xvfb=
-game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
 # Keeps the pictures and logs beside the test for a look.
 fail() {
   echo "$*"
@@ -34,15 +20,7 @@ fail() {
   exit 1
 }
 
-# A display of its own: Xvfb takes a free number and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$dir/display" ] && break
-  sleep 0.1
-done
-[ -s "$dir/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$dir/display")"
+start_display
 export SDL_AUDIODRIVER=dummy SOLITAIRE_SOFTWARE_RENDER=1
 # Under the sanitizers: the system's libraries behind an SDL window (D-Bus, the X libraries SDL
 # loads and unloads) leak a few allocations at exit; the headless runs check the game's own leaks.
